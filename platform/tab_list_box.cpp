@@ -101,6 +101,13 @@ void TabListBox::SetItemHeight(int pixels) {
     doItemsLayout();
 }
 
+void TabListBox::Clear() {
+    clear();
+    // The scroll bar's range follows the lines only at the next layout, so its old value would
+    // outlive them.
+    scrollToTop();
+}
+
 void TabListBox::Append(std::string_view utf8) {
     addItem(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }

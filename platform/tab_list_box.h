@@ -30,7 +30,8 @@ public:
     void SetItemHeight(int pixels);
     int ItemHeight() const { return itemHeight_; }
 
-    void Clear() { clear(); }
+    // Empties the list; the next lines start at the top again, not at the old scroll position.
+    void Clear();
     // `utf8` is one line; it is shown as it is, tabs expanded.
     void Append(std::string_view utf8);
     int Count() const { return count(); }

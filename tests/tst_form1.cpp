@@ -2,6 +2,7 @@
 // the table and how often, the filter list, and a click on a cell.
 #include "check_list_box.h"
 #include "form1.h"
+#include "grid_geometry.h"
 #include "paint_box.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +69,7 @@ private slots:
     void propertyChangeResetsTheFamilies();
     void clickShowsTheElement();
     void clickBesideTheCellsChangesNothing();
+    void aNewSelectionListsFromTheTop();
     void handCursorOverCells();
 
 private:
@@ -358,6 +361,32 @@ void TestForm1::clickBesideTheCellsChangesNothing() {
     QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  1  Wasserstoff : H"));
     QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0),
              QStringLiteral("lateinischer Name\tHydrogenium"));
+}
+
+// The list is scrolled down, then another element is selected: its list starts at its first line.
+void TestForm1::aNewSelectionListsFromTheTop() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    auto* list = Child<TabListBox>(form, "LB2");
+    const auto clickOn = [&](int z) {
+        const pse::data::CellBox cell = pse::data::DrawnCell(z, pse::data::kShownCellWidth);
+        QTest::mouseClick(table, Qt::LeftButton, {},
+                          QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    };
+    clickOn(50); // tin, the longest list
+    QTest::qWait(20);
+    QScrollBar* bar = list->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QVERIFY(list->visualItemRect(list->item(0)).bottom() < 0);
+
+    clickOn(26); // iron
+    QTest::qWait(20);
+    QCOMPARE(list->Line(0), QStringLiteral("lateinischer Name\tFerrum"));
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 }
 
 void TestForm1::handCursorOverCells() {
