@@ -9,13 +9,14 @@
 #include "paint_pass.h"
 #include "property_kinds.h"
 
+#include <QBuffer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 
-#include <functional>
 #include <variant>
 
 namespace pse::app {
@@ -47,6 +48,13 @@ QString FamilyList() {
     for (int item = 0; item < table::kHistoryItem; ++item)
         captions << Text(table::kFilterCaptions[std::size_t(item)]);
     return captions.join(", ");
+}
+
+// Whether `path` names a device or a pipe, directly or through a symlink. It takes the output as
+// it comes, and it must stay what it is.
+bool IsDeviceOrPipe(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
 }
 
 QImage Enlarged(const QImage& image, int scale) {
@@ -97,7 +105,8 @@ struct Options {
                              "N"};
     QCommandLineOption output{{"o", "output"},
                               "Write to <FILE>: .png for pictures, .txt for details, \"-\" for "
-                              "details on standard output.",
+                              "details on standard output. A device or a pipe takes the table "
+                              "as PNG and details as text.",
                               "FILE"};
     QCommandLineOption listProperties{"list-properties",
                                       "List the property numbers and captions, then exit."};
@@ -179,11 +188,13 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     const bool toOut = job.output == "-";
     const bool png = job.output.endsWith(".png", Qt::CaseInsensitive);
     const bool txt = job.output.endsWith(".txt", Qt::CaseInsensitive);
+    // A device or a pipe has no extension to go by: it takes the table as PNG, details as text.
+    const bool stream = !toOut && IsDeviceOrPipe(job.output);
 
     if (!parser.isSet(options.element)) {
         if (toOut)
             return Usage("a PNG picture cannot be written to standard output: give a .png file");
-        if (!png)
+        if (!png && !stream)
             return Usage(
                 QString("unknown output type '%1': the table is written as .png").arg(job.output));
         std::variant<table::ViewState, Failure> view = ReadView(parser, options);
@@ -211,7 +222,7 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
         job.kind = Job::Kind::Chart;
         return job;
     }
-    if (!toOut && !txt)
+    if (!toOut && !txt && !stream)
         return Usage(QString("unknown output type '%1': use .txt for the details or .png for the "
                              "isotope chart")
                          .arg(job.output));
@@ -221,13 +232,37 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     return job;
 }
 
-// Writes through a temporary file that replaces `path` only once it is complete.
-std::optional<Failure> WriteFile(const QString& path,
-                                 const std::function<bool(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
+// Writes all of `bytes`. A short write (the disk filled up midway) is followed by a write of the
+// rest, which fails and so leaves the system's reason in the device's error.
+bool WriteAll(QIODevice& device, const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Writes `bytes` to `path`. A regular file, new or existing, is replaced at once through a
+// temporary file beside it, so that a failure leaves what was there. A device or a pipe is
+// written into directly, as cp does: replacing it would destroy the node. Both are unbuffered, so
+// that a full disk fails the write itself, with the system's reason.
+std::optional<Failure> WriteFile(const QString& path, const QByteArray& bytes) {
+    const auto failed = [&](const QFileDevice& file) {
         return Failure{kExitWriteFailed,
                        QString("cannot write '%1': %2").arg(path, file.errorString())};
+    };
+    if (IsDeviceOrPipe(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes))
+            return failed(file);
+        return std::nullopt;
+    }
+    QSaveFile file(path); // removes its temporary file unless committed
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
+        !file.commit())
+        return failed(file);
     return std::nullopt;
 }
 
@@ -237,22 +272,33 @@ std::optional<Failure> WriteOut(QIODevice& out, const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// The picture as PNG data. Encoded in memory, so that the encoder never meets a failing write.
+std::variant<QByteArray, Failure> Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return Failure{kExitWriteFailed, "cannot encode the picture as PNG"};
+    return bytes;
+}
+
 std::optional<Failure> Perform(const Job& job, QIODevice& out) {
-    const auto savePicture = [&](const QImage& image) {
-        return WriteFile(job.output, [&](QIODevice& file) { return image.save(&file, "PNG"); });
-    };
+    std::variant<QByteArray, Failure> bytes;
     switch (job.kind) {
     case Job::Kind::Table:
-        return savePicture(TablePicture(job.view, job.scale));
+        bytes = Png(TablePicture(job.view, job.scale));
+        break;
     case Job::Kind::Chart:
-        return savePicture(IsotopeChartPicture(job.element, job.scale));
+        bytes = Png(IsotopeChartPicture(job.element, job.scale));
+        break;
     case Job::Kind::Listing:
+        bytes = DetailText(job.element, platform::UserDecimalSeparator());
+        if (job.output == "-")
+            return WriteOut(out, std::get<QByteArray>(bytes));
         break;
     }
-    const QByteArray text = DetailText(job.element, platform::UserDecimalSeparator());
-    if (job.output == "-")
-        return WriteOut(out, text);
-    return WriteFile(job.output, [&](QIODevice& file) { return file.write(text) == text.size(); });
+    if (const auto* failure = std::get_if<Failure>(&bytes))
+        return *failure;
+    return WriteFile(job.output, std::get<QByteArray>(bytes));
 }
 
 } // namespace

@@ -12,12 +12,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace pse;
 
@@ -30,9 +36,10 @@ struct Result {
 };
 
 // Runs the tool in `directory` without QT_QPA_PLATFORM and without a display; its standard output
-// goes to `outFile` if one is given.
+// goes to `outFile` if one is given. A `fileSizeLimit` makes every write to a regular file fail
+// past that many bytes, as a full disk does.
 Result Export(const QString& directory, const QStringList& arguments,
-              const QString& outFile = QString()) {
+              const QString& outFile = QString(), rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(name));
@@ -41,6 +48,12 @@ Result Export(const QString& directory, const QStringList& arguments,
     process.setWorkingDirectory(directory);
     if (!outFile.isEmpty())
         process.setStandardOutputFile(outFile);
+    if (fileSizeLimit != RLIM_INFINITY)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.start(QStringLiteral(EXPORT_TOOL), arguments);
     Result result;
     if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit)
@@ -124,6 +137,11 @@ private slots:
     void listProperties();
     void helpAndVersion();
     void replacesAnExistingFile();
+    void writeFailureKeepsTheOldFile_data();
+    void writeFailureKeepsTheOldFile();
+    void deviceIsWrittenIntoNotReplaced_data();
+    void deviceIsWrittenIntoNotReplaced();
+    void pipeIsWrittenInto();
     void fullStandardOutputFails_data();
     void fullStandardOutputFails();
     void badInput_data();
@@ -328,6 +346,83 @@ void TestExport::replacesAnExistingFile() {
     QCOMPARE(Export(dir_->path(), {"-e", "H", "-o", "fe.txt"}).exitCode, 0);
     QCOMPARE(Contents(Path("fe.txt")), WindowListing(1));
     QCOMPARE(FilesWritten(), QStringList{"fe.txt"});
+}
+
+void TestExport::writeFailureKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("listing") << QStringList{"-e", "Sn"} << "sn.txt" << 100;
+    QTest::newRow("nothing fits") << QStringList{"-e", "Sn"} << "sn.txt" << 0;
+    QTest::newRow("table") << QStringList{} << "t.png" << 20000;
+    QTest::newRow("chart") << QStringList{"-e", "Sn"} << "sn.png" << 1000;
+}
+
+// The disk fills up while the tool writes: it fails with the system's reason in one line, and the
+// file that was there stays as it was, with no temporary file left beside it.
+void TestExport::writeFailureKeepsTheOldFile() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QFETCH(int, limit);
+
+    const QByteArray before("the older file\n");
+    QFile old(Path(name));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(before);
+    old.close();
+    const Result run = Export(dir_->path(), options + QStringList{"-o", name}, QString(), limit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "periodensystem-export: cannot write '" + name.toUtf8() +
+                          "': " + std::strerror(EFBIG) + "\n");
+    QCOMPARE(Contents(Path(name)), before);
+    QCOMPARE(FilesWritten(), QStringList{name});
+}
+
+void TestExport::deviceIsWrittenIntoNotReplaced_data() {
+    QTest::addColumn<bool>("throughSymlink");
+    QTest::newRow("device") << false;
+    QTest::newRow("symlink to a device") << true;
+}
+
+// A full device fails like a full disk, and stays the device it was.
+void TestExport::deviceIsWrittenIntoNotReplaced() {
+    QFETCH(bool, throughSymlink);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("needs /dev/full");
+    const QString output = throughSymlink ? Path("full") : QStringLiteral("/dev/full");
+    if (throughSymlink)
+        QVERIFY(QFile::link("/dev/full", output));
+
+    const Result run = Export(dir_->path(), {"-e", "Fe", "-o", output});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "periodensystem-export: cannot write '" + output.toUtf8() +
+                          "': " + std::strerror(ENOSPC) + "\n");
+    struct stat device {};
+    QCOMPARE(stat("/dev/full", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
+    if (throughSymlink)
+        QCOMPARE(QFileInfo(output).symLinkTarget(), QStringLiteral("/dev/full"));
+    QCOMPARE(FilesWritten(), throughSymlink ? QStringList{"full"} : QStringList());
+}
+
+// A named pipe without an extension takes the table as PNG, and stays a pipe.
+void TestExport::pipeIsWrittenInto() {
+    const QByteArray pipe = Path("pipe").toLocal8Bit();
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    QProcess reader;
+    reader.start("cat", {QString::fromLocal8Bit(pipe)});
+    QVERIFY(reader.waitForStarted());
+
+    const Result run = Export(dir_->path(), {"-p", "5", "-o", "pipe"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(reader.waitForFinished(10000));
+    QVERIFY(SamePixels(QImage::fromData(reader.readAllStandardOutput(), "PNG"),
+                       WindowTable(table::ShownView(5))));
+    struct stat node {};
+    QCOMPARE(stat(pipe.constData(), &node), 0);
+    QVERIFY(S_ISFIFO(node.st_mode));
 }
 
 void TestExport::fullStandardOutputFails_data() {
