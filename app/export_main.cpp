@@ -1,9 +1,11 @@
 #include "exporter.h"
+#include "start_guard.h"
 
 #include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -27,10 +29,14 @@ void CriticalOnly(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(CriticalOnly);
     // The texts need a QGuiApplication, but the tool only draws into images: it never opens a
-    // window and must run where there is no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // window, runs where there is no display, and its pictures must not depend on the session's
+    // platform. So it renders offscreen, whatever QT_QPA_PLATFORM names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<pse::platform::PlatformStartGuard> noPlatform(
+        std::in_place,
+        QStringLiteral("periodensystem-export: cannot start Qt's offscreen platform"));
     QGuiApplication application(argc, argv);
+    noPlatform.reset();
     QCoreApplication::setApplicationName(
         QString::fromUtf8(pse::app::kToolName.data(), qsizetype(pse::app::kToolName.size())));
     QCoreApplication::setApplicationVersion(QStringLiteral(PSE_VERSION));

@@ -1,0 +1,111 @@
+// Starting the programs where no display can be used: the window says so in one German line and
+// exits with 1 instead of aborting; the export tool needs no display at all.
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1; // -1 when the program did not end normally within the time
+    QByteArray out;
+    QByteArray err;
+};
+
+// `settings` are NAME=VALUE pairs; a bare NAME removes the variable.
+Run Start(const QString& program, const QStringList& arguments, const QStringList& settings,
+          const QString& directory = QString()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(u'=');
+        if (equals < 0)
+            environment.remove(setting);
+        else
+            environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory);
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = process.exitCode();
+    }
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+const QStringList kNoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowWithoutDisplay_data();
+    void windowWithoutDisplay();
+    void exportToolNeedsNoDisplay_data();
+    void exportToolNeedsNoDisplay();
+};
+
+void TestStartup::windowWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QByteArray>("named"); // what the line must name
+
+    QTest::newRow("no display set") << kNoDisplay << QByteArray("DISPLAY");
+    QTest::newRow("display not reachable")
+        << kNoDisplay + QStringList{"DISPLAY=:987"} << QByteArray("\xE2\x80\x9E:987\xE2\x80\x9C");
+    QTest::newRow("unknown platform")
+        << kNoDisplay + QStringList{"QT_QPA_PLATFORM=nirgendwo"} << QByteArray("nirgendwo");
+}
+
+void TestStartup::windowWithoutDisplay() {
+    QFETCH(QStringList, settings);
+    QFETCH(QByteArray, named);
+
+    const Run run = Start(QStringLiteral(WINDOW_PROGRAM), {}, settings);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("periodensystem: "), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith(".\n"));
+    QVERIFY2(run.err.contains(named), run.err.constData());
+    QVERIFY(!run.err.contains("Reinstalling")); // nothing of Qt's own message
+}
+
+void TestStartup::exportToolNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written"); // the file the run writes, if any
+
+    QTest::newRow("help") << QStringList{"--help"} << QString();
+    QTest::newRow("version") << QStringList{"--version"} << QString();
+    QTest::newRow("property list") << QStringList{"--list-properties"} << QString();
+    QTest::newRow("details") << QStringList{"-e", "Fe", "-o", "fe.txt"} << "fe.txt";
+    QTest::newRow("table") << QStringList{"-o", "t.png"} << "t.png";
+    QTest::newRow("chart") << QStringList{"-e", "Fe", "-o", "fe.png"} << "fe.png";
+}
+
+// An X11 platform named where there is no X display: the tool renders offscreen all the same.
+void TestStartup::exportToolNeedsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const Run run = Start(QStringLiteral(EXPORT_TOOL), arguments,
+                          kNoDisplay + QStringList{"QT_QPA_PLATFORM=xcb"}, directory.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    if (written.isEmpty())
+        QVERIFY(!run.out.isEmpty());
+    else
+        QVERIFY(QFileInfo(directory.filePath(written)).size() > 0);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
