@@ -159,15 +159,14 @@ void TestPropertyTable::sections_data() {
     QTest::newRow("Dichte") << "[Dichte]" << number << "'-' 87 99..116 118 | ' ' 117";
     QTest::newRow("STEmp") << "[STEmp]" << whole << "'-' 100..116 118 | '' 117";
     QTest::newRow("SiTemp") << "[SiTemp]" << whole << "'-' 91 97..116 118 | '' 117";
-    // Es, Fm, Md and Lr (99..101, 103), Fr's atomisation enthalpy (87) and the specific heats of
-    // Pm, Ra and Pa (61, 88, 91) are missing from the references too, so they carry the
-    // placeholder.
     QTest::newRow("IRadius") << "[IRadius]"
                              << "[1-9][0-9]*"
-                             << "'-' 2 10 18 86 99..101 103..116 118 | '' 117";
+                             << "'-' 2 10 18 86 104..116 118 | '' 117";
     QTest::newRow("IVolt") << "[IVolt]" << decimal << "'-' 104..116 118 | '' 117";
     QTest::newRow("Erde") << "[Erde]" << number << "'-' 43 61 85 95..116 118 | '' 117";
     QTest::newRow("ARadius") << "[ARadius]" << decimal << "'-' 96..116 118 | '' 117";
+    // Fr's atomisation enthalpy (87) is missing from the references too, so it carries the
+    // placeholder.
     QTest::newRow("Enthalpie") << "[Enthalpie]" << decimal
                                << "'0' " + nobles + " 61 85 87 93..116 118 | '' 117";
     QTest::newRow("Wert") << "[Wert]"
@@ -198,7 +197,7 @@ void TestPropertyTable::sections_data() {
                          << "'' 117";
     QTest::newRow("SHeat") << "[SHeat]"
                            << "[1-9][0-9]*"
-                           << "'-' 61 85 87 88 91 96..115 117 | '' 116";
+                           << "'-' 85 87 96..115 117 | '' 116";
     QTest::newRow("WLeit") << "[WLeit]" << decimal << "'-' * | '' 117";
     QTest::newRow("Bener") << "[Bener]" << decimal << "'-' * | '' 117";
     QTest::newRow("Vener") << "[Vener]" << decimal << "'-' * | '' 117";

@@ -35,7 +35,7 @@ def table(text):
 
 # --- 09 [IRadius]: ionic radius, 1/100 A, Ahrens (1952) radii for the common
 # ion; anions after Pauling; Kr, Xe Pauling univalent radii; Tc, Po, At and
-# Cm..Cf, No after Shannon (CN 6) where Ahrens gives none.
+# Cm..Cf, No after Shannon (CN 6) where Ahrens gives none; Es..Lr below.
 IRADIUS = table("""
 1 208   3 68    4 35    5 23    6 16    7 171   8 140   9 133
 11 97   12 66   13 51   14 42   15 35   16 184  17 181
@@ -49,6 +49,10 @@ IRADIUS = table("""
 81 147  82 120  83 96   84 67   85 62
 87 180  88 143  89 118  90 102  91 98   92 97   93 95   94 93   95 92
 96 97   97 96   98 95   102 110
+99 93    # Es3+ 0.925 A, David (1986), J. Less-Common Met. 121, 27 (CN 6)
+100 91   # Fm3+ 0.911 A, David (1986), as Es
+101 90   # Md3+ 0.896 A, Bruechle et al. (1988), Inorg. Chim. Acta 146, 267
+103 88   # Lr3+ 0.881 A, Bruechle et al. (1988), as Md
 """)
 
 # --- 11 [Erde]: crustal abundance in ppm (mg/kg), CRC Handbook (Lide);
@@ -143,6 +147,9 @@ SHEAT = table("""
 73 140   74 132   75 137   76 130   77 131   78 133   79 129   80 140
 81 129   82 130   83 122   84 126   86 94    89 120   90 118
 92 116   93 124   94 145   95 258
+61 185   # Dizionario delle Scienze Fisiche (Treccani), 0.185 kJ/(kg K) at 25 C
+88 94    # German element tables (de.wikipedia "Radium", 2005): 94 J/(kg K)
+91 120   # German element tables (de.wikipedia "Protactinium"): 120 J/(kg K)
 """)
 
 # --- 28 [WLeit]: thermal conductivity at 300 K in W/(cm K), CRC Handbook
@@ -234,9 +241,7 @@ SECTIONS = [
 # Elements whose value is not known to the sources used: they get the
 # section's missing-value text although a value belongs there.
 UNSOURCED = {
-    "IRadius": [99, 100, 101, 103],
     "Enthalpie": [87],
-    "SHeat": [61, 88, 91],
 }
 
 # Values the program's views are known to show; each must come out exactly.
