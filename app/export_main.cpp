@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("periodensystem-export: cannot start Qt's offscreen platform"));
     QGuiApplication application(argc, argv);
     noPlatform.reset();
-    QCoreApplication::setApplicationName(
-        QString::fromUtf8(pse::app::kToolName.data(), qsizetype(pse::app::kToolName.size())));
+    QCoreApplication::setApplicationName(QString::fromUtf8(pse::app::kToolName));
     QCoreApplication::setApplicationVersion(QStringLiteral(PSE_VERSION));
 
 #ifdef Q_OS_WIN

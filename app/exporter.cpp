@@ -22,10 +22,6 @@
 namespace pse::app {
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // `text` as a whole number from `low` to `high`: decimal digits with an optional sign, nothing
 // else, not even spaces.
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
@@ -46,7 +42,7 @@ std::optional<int> WholeNumber(const QString& text, int low, int high) {
 QString FamilyList() {
     QStringList captions;
     for (int item = 0; item < table::kHistoryItem; ++item)
-        captions << Text(table::kFilterCaptions[std::size_t(item)]);
+        captions << QString::fromUtf8(table::kFilterCaptions[std::size_t(item)]);
     return captions.join(", ");
 }
 
@@ -307,7 +303,8 @@ std::optional<int> PropertyKindNamed(const QString& text) {
     if (const std::optional<int> kind = WholeNumber(text, 0, data::kPropertyKindCount - 1))
         return kind;
     for (int kind = 0; kind < data::kPropertyKindCount; ++kind)
-        if (text.compare(Text(data::PropertyKind(kind).caption), Qt::CaseInsensitive) == 0)
+        if (text.compare(QString::fromUtf8(data::PropertyKind(kind).caption),
+                         Qt::CaseInsensitive) == 0)
             return kind;
     return std::nullopt;
 }
@@ -316,7 +313,7 @@ std::optional<int> ElementNamed(const QString& text) {
     if (const std::optional<int> z = WholeNumber(text, 1, data::kElementCount))
         return z;
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (text == Text(data::ElementSymbol(z)))
+        if (text == QString::fromUtf8(data::ElementSymbol(z)))
             return z;
     return std::nullopt;
 }
@@ -327,7 +324,8 @@ bool IsSelectable(int z) {
 
 std::optional<int> FamilyItemNamed(const QString& text) {
     for (int item = 0; item < table::kHistoryItem; ++item) // the families, not the history item
-        if (text.compare(Text(table::kFilterCaptions[std::size_t(item)]), Qt::CaseInsensitive) == 0)
+        if (text.compare(QString::fromUtf8(table::kFilterCaptions[std::size_t(item)]),
+                         Qt::CaseInsensitive) == 0)
             return item;
     return std::nullopt;
 }
@@ -355,7 +353,7 @@ QByteArray DetailText(int z, std::string_view decimalSeparator) {
 
 int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     const auto fail = [&](const Failure& failure) {
-        err.write(QString("%1: %2\n").arg(Text(kToolName), failure.message).toUtf8());
+        err.write(QString("%1: %2\n").arg(QString::fromUtf8(kToolName), failure.message).toUtf8());
         return failure.exitCode;
     };
 
@@ -371,9 +369,10 @@ int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     if (parser.isSet(options.help)) {
         failure = WriteOut(out, parser.helpText().toUtf8());
     } else if (parser.isSet(options.version)) {
-        failure = WriteOut(out, QString("%1 %2\n")
-                                    .arg(Text(kToolName), QCoreApplication::applicationVersion())
-                                    .toUtf8());
+        failure = WriteOut(
+            out, QString("%1 %2\n")
+                     .arg(QString::fromUtf8(kToolName), QCoreApplication::applicationVersion())
+                     .toUtf8());
     } else if (parser.isSet(options.listProperties)) {
         QByteArray list;
         for (int kind = 0; kind < data::kPropertyKindCount; ++kind) {

@@ -27,10 +27,6 @@ namespace {
 constexpr QRgb kBackground = 0xF0F0F0;
 constexpr QRgb kNavy = 0x000080; // 0x800000 as 0x00BBGGRR
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // A panel: a plain child area with its own background colour.
 // Controls carry their names, so that tests and tools can find them.
 QWidget* Panel(QWidget* parent, const char* name, const QRect& geometry, QRgb colour) {
@@ -85,7 +81,7 @@ void Form1::BuildOptions(QWidget* p8) {
     CL1->setObjectName(QStringLiteral("CL1"));
     CL1->setGeometry(0, 30, 179, 144);
     for (std::string_view caption : table::kFilterCaptions)
-        CL1->AddItem(Text(caption));
+        CL1->AddItem(QString::fromUtf8(caption));
     connect(CL1, &platform::CheckListBox::Click, this, &Form1::CL1C);
 
     QWidget* panel2 = Panel(p8, "Panel2", QRect(0, 174, 179, 32), kBackground);
@@ -104,7 +100,7 @@ void Form1::BuildOptions(QWidget* p8) {
     constexpr int kItemTop = 16;
     constexpr int kItemHeight = 16;
     for (int kind = 0; kind < data::kPropertyKindCount; ++kind) {
-        auto* item = new QRadioButton(Text(data::PropertyKind(kind).caption), group);
+        auto* item = new QRadioButton(QString::fromUtf8(data::PropertyKind(kind).caption), group);
         item->setGeometry(8, kItemTop + kind * kItemHeight, 165, kItemHeight);
         Radiogroup1->addButton(item, kind);
     }

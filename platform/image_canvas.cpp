@@ -8,7 +8,7 @@
 namespace pse::platform {
 
 QFont LayoutFont(std::string_view family, int points) {
-    QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
+    QFont font(QString::fromUtf8(family));
     font.setPixelSize((points * 96 + 36) / 72); // rounded, as the layout's platform does
     return font;
 }
@@ -23,7 +23,7 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
     if (found != texts_.end())
         return found->second;
 
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    const QString text = QString::fromUtf8(utf8);
     const QFont& font = FontFor(state);
     const QFontMetrics metrics(font);
     Rendered rendered;

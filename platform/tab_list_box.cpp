@@ -109,7 +109,7 @@ void TabListBox::Clear() {
 }
 
 void TabListBox::Append(std::string_view utf8) {
-    addItem(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    addItem(QString::fromUtf8(utf8));
 }
 
 QString TabListBox::Line(int index) const {

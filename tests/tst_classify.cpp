@@ -24,12 +24,8 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr int kRuleKinds = 19; // kinds 0..18 have classes
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString Caption(int kind) {
-    return Q(data::PropertyKind(kind).caption);
+    return QString::fromUtf8(data::PropertyKind(kind).caption);
 }
 
 ElementValue ValueOf(std::int32_t propertyValue) {
@@ -318,7 +314,7 @@ void TestClassify::stateOfMatter() {
     QFETCH(QString, line);
     QFETCH(double, temperature);
     QFETCH(int, klass);
-    QCOMPARE(Q(Line(data::kStateOfMatterKind, z)), line);
+    QCOMPARE(QString::fromUtf8(Line(data::kStateOfMatterKind, z)), line);
     QCOMPARE(
         ClassIndex(data::kStateOfMatterKind, z, Value(data::kStateOfMatterKind, z), temperature)
             .value_or(-1),

@@ -199,7 +199,7 @@ void TestPaintPass::headings() {
     QFETCH(int, x);
     QFETCH(int, y);
     const table::Heading h = table::GroupHeadings(cellWidth)[std::size_t(index)];
-    QCOMPARE(QString::fromUtf8(h.text.data(), qsizetype(h.text.size())), text);
+    QCOMPARE(QString::fromUtf8(h.text), text);
     QCOMPARE(h.x, x);
     QCOMPARE(h.y, y);
 

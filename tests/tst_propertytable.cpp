@@ -15,9 +15,6 @@ using namespace pse::data;
 
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 std::string S(const QString& text) {
     return text.toStdString();
 }
@@ -53,7 +50,8 @@ QList<int> Occupation(const QString& configuration) {
     QList<int> counts(kOrbitals.size(), 0);
     QStringList terms = QString(configuration).remove('*').split(' ');
     if (kCores.contains(terms.first())) {
-        counts = Occupation(Q(Section("[EKonfig]").Line(kCores[terms.takeFirst()])));
+        counts =
+            Occupation(QString::fromUtf8(Section("[EKonfig]").Line(kCores[terms.takeFirst()])));
     }
     for (const QString& term : terms) {
         const QRegularExpressionMatch m = kTerm.match(term);
@@ -112,7 +110,7 @@ void TestPropertyTable::headersStandWhereTheLengthsPutThem() {
     std::size_t index = 0;
     for (const SectionShape& section : kSections) {
         QVERIFY2(index < table.size(), section.header);
-        QCOMPARE(Q(table[index]), QString::fromUtf8(section.header));
+        QCOMPARE(QString::fromUtf8(table[index]), QString::fromUtf8(section.header));
         index += std::size_t(section.lines) + 1;
     }
     QCOMPARE(index, table.size());
@@ -125,7 +123,7 @@ void TestPropertyTable::noValueLineEqualsAHeader() {
         QVERIFY(headers.insert(QString::fromUtf8(section.header).toLower()).second);
     int matches = 0;
     for (std::string_view line : PropertyTable())
-        matches += headers.count(Q(line).toLower()) > 0;
+        matches += headers.count(QString::fromUtf8(line).toLower()) > 0;
     QCOMPARE(matches, int(std::size(kSections)));
 }
 
@@ -235,7 +233,7 @@ void TestPropertyTable::sections() {
     const QRegularExpression value(QRegularExpression::anchoredPattern(format));
     const PropertySection section = Section(header);
     for (int z = 1; z <= lines; ++z) {
-        const QString line = Q(section.Line(z));
+        const QString line = QString::fromUtf8(section.Line(z));
         const QString where = QString("%1 line %2: '%3'").arg(header).arg(z).arg(line);
         bool placeholder = false;
         for (const auto& [text, elements] : pinned) {
@@ -353,7 +351,7 @@ void TestPropertyTable::fixedLines() {
 
     const PropertySection section = Section(header);
     for (int z : Elements(elements))
-        QCOMPARE(Q(section.Line(z)), line);
+        QCOMPARE(QString::fromUtf8(section.Line(z)), line);
 }
 
 // The values the table view derives, where they decide a class.
@@ -404,17 +402,18 @@ void TestPropertyTable::historySets() {
 
     std::set<QString> expected;
     for (int z = 1; z <= kElementCount; ++z)
-        if (shown == "all but Uus" ? z != 117 : shown.split(' ').contains(Q(ElementSymbol(z))))
-            expected.insert(Q(ElementSymbol(z)));
+        if (shown == "all but Uus" ? z != 117
+                                   : shown.split(' ').contains(QString::fromUtf8(ElementSymbol(z))))
+            expected.insert(QString::fromUtf8(ElementSymbol(z)));
 
     const PropertySection zeit = Section("[Zeit]");
     std::set<QString> actual;
     for (int z = 1; z <= kElementCount; ++z) {
-        const QString first4 = Q(zeit.Line(z)).left(4);
+        const QString first4 = QString::fromUtf8(zeit.Line(z)).left(4);
         bool ok = false;
         const int discovered = first4.toInt(&ok);
         if (year >= (ok ? discovered : 1500))
-            actual.insert(Q(ElementSymbol(z)));
+            actual.insert(QString::fromUtf8(ElementSymbol(z)));
     }
     QCOMPARE(actual, expected);
 }
@@ -426,7 +425,8 @@ void TestPropertyTable::meltBoilPairRepeatsTheTemperatures() {
     for (int z = 1; z <= kElementCount; ++z) {
         if (z == 91 || z == 117)
             continue; // "1230/4000" and "-/-" stand on their own
-        QCOMPARE(Q(pair.Line(z)), Q(melt.Line(z)) + "/" + Q(boil.Line(z)));
+        QCOMPARE(QString::fromUtf8(pair.Line(z)),
+                 QString::fromUtf8(melt.Line(z)) + "/" + QString::fromUtf8(boil.Line(z)));
     }
 }
 
@@ -438,7 +438,7 @@ void TestPropertyTable::stateAgreesWithTemperaturesAndDensity() {
     const PropertySection boil = Section("[SiTemp]");
     const PropertySection density = Section("[Dichte]");
     for (int z = 1; z <= kElementCount; ++z) {
-        const QString letter = Q(state.Line(z));
+        const QString letter = QString::fromUtf8(state.Line(z));
         const auto d = ParseNumber(density.Line(z));
         if (d)
             QVERIFY2((*d < 0) == (letter == "g"), qPrintable(QString::number(z)));
@@ -460,10 +460,10 @@ void TestPropertyTable::orbitalCodeAgreesWithConfiguration() {
         if (z == 117)
             continue;
         const QString where = QString::number(z);
-        const QString config = Q(configuration.Line(z));
+        const QString config = QString::fromUtf8(configuration.Line(z));
         QVERIFY2(config.startsWith('*') == (starred.count(z) > 0), qPrintable(where));
 
-        const QString orbitals = Q(code.Line(z));
+        const QString orbitals = QString::fromUtf8(code.Line(z));
         QList<int> fromCode(kOrbitals.size(), 0);
         int sum = 0;
         for (qsizetype k = 0; k < orbitals.size(); ++k) {
@@ -482,9 +482,9 @@ void TestPropertyTable::numberingLinesHoldTheirElement() {
     const PropertySection numbers = Section("[OZ]");
     for (int z = 1; z <= 109; ++z) {
         if (z >= 7)
-            QCOMPARE(Q(affinity.Line(z)), QString::number(z));
-        QCOMPARE(Q(plain.Line(z)), QString::number(z));
-        QCOMPARE(Q(numbers.Line(z)), QString::number(z));
+            QCOMPARE(QString::fromUtf8(affinity.Line(z)), QString::number(z));
+        QCOMPARE(QString::fromUtf8(plain.Line(z)), QString::number(z));
+        QCOMPARE(QString::fromUtf8(numbers.Line(z)), QString::number(z));
     }
 }
 

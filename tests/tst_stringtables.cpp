@@ -12,10 +12,6 @@ using namespace pse::data;
 
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Three sections in the table's own layout; "[Short]" has one line fewer than "[A]" and "[B]".
 constexpr std::array<std::string_view, 12> kFixture{
     "[A]", "a1", "a2", "a3", "[Short]", "s1", "s2", "[B]", "b1", "b2", "b3", "[#]",
@@ -54,7 +50,7 @@ void TestStringTables::listsHaveTheirLengths() {
 void TestStringTables::linesAreLatin1Texts() {
     for (Lines list : {LegendCaptions(), ElementNames(), PropertyTable(), IsotopeLines()}) {
         for (std::string_view line : list) {
-            const QString text = Q(line);
+            const QString text = QString::fromUtf8(line);
             QCOMPARE(text.toUtf8(), QByteArray(line.data(), qsizetype(line.size()))); // valid UTF-8
             for (QChar c : text)
                 QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0xFF && c.unicode() != 0x7F,
@@ -104,7 +100,7 @@ void TestStringTables::legendBlocks() {
     for (int k = 0; k < 10; ++k)
         present += !LegendCaption(kind, k).empty();
     QCOMPARE(present, captions);
-    QCOMPARE(Q(LegendCaption(kind, 0)), first);
+    QCOMPARE(QString::fromUtf8(LegendCaption(kind, 0)), first);
 }
 
 void TestStringTables::legendCaptions_data() {
@@ -139,7 +135,7 @@ void TestStringTables::legendCaptions() {
     QFETCH(int, kind);
     QFETCH(int, klass);
     QFETCH(QString, caption);
-    QCOMPARE(Q(LegendCaption(kind, klass)), caption);
+    QCOMPARE(QString::fromUtf8(LegendCaption(kind, klass)), caption);
 }
 
 void TestStringTables::names_data() {
@@ -169,8 +165,8 @@ void TestStringTables::names() {
     QFETCH(int, z);
     QFETCH(QString, german);
     QFETCH(QString, latin);
-    QCOMPARE(Q(GermanName(z)), german);
-    QCOMPARE(Q(LatinName(z)), latin);
+    QCOMPARE(QString::fromUtf8(GermanName(z)), german);
+    QCOMPARE(QString::fromUtf8(LatinName(z)), latin);
 }
 
 void TestStringTables::sectionLookupOnFixture_data() {
@@ -199,7 +195,7 @@ void TestStringTables::sectionLookupOnFixture() {
     const auto section = SectionLookup({h.constData(), std::size_t(h.size())}, kFixture);
     QVERIFY(section.has_value());
     QCOMPARE(section->Start(), std::size_t(start));
-    QCOMPARE(Q(section->Line(z)), line);
+    QCOMPARE(QString::fromUtf8(section->Line(z)), line);
 }
 
 void TestStringTables::sectionLookupMissingHeader() {
