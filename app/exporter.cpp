@@ -210,7 +210,7 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     if (!z)
         return Usage(
             QString("unknown element '%1': expected 1..118 or a symbol such as Fe").arg(name));
-    if (!IsSelectable(*z))
+    if (!data::IsOnTable(*z))
         return Usage(QString("element %1 has no cell in the table and cannot be shown").arg(*z));
     job.element = *z;
 
@@ -318,10 +318,6 @@ std::optional<int> ElementNamed(const QString& text) {
     return std::nullopt;
 }
 
-bool IsSelectable(int z) {
-    return data::CellCentreY(z) + data::kHalfCellHeight <= table::kTableHeight;
-}
-
 std::optional<int> FamilyItemNamed(const QString& text) {
     for (int item = 0; item < table::kHistoryItem; ++item) // the families, not the history item
         if (text.compare(QString::fromUtf8(table::kFilterCaptions[std::size_t(item)]),
@@ -331,7 +327,7 @@ std::optional<int> FamilyItemNamed(const QString& text) {
 }
 
 QImage TablePicture(const table::ViewState& view, int scale) {
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, view);
     return Enlarged(canvas.Image(), scale);
 }

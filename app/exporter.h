@@ -36,10 +36,6 @@ std::optional<int> PropertyKindNamed(const QString& text);
 // anything else; the element may still be one that cannot be selected.
 std::optional<int> ElementNamed(const QString& text);
 
-// Whether element z (1..118) can be selected in the window: its cell lies on the table. All but
-// element 117, whose cell lies wholly below the table.
-bool IsSelectable(int z);
-
 // The filter item 0..8 of the family that `text` names, compared without regard to case.
 std::optional<int> FamilyItemNamed(const QString& text);
 

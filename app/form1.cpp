@@ -127,7 +127,7 @@ void Form1::BuildOptions(QWidget* p8) {
 void Form1::BuildTableArea(QWidget* p6) {
     PB1 = new platform::PaintBox(p6);
     PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->setGeometry(0, 0, table::kTableWidth, table::kTableHeight);
+    PB1->setGeometry(0, 0, data::kTableWidth, data::kTableHeight);
     PB1->onPaint = [this](QPainter& painter) {
         PB1P(painter);
     };
@@ -213,7 +213,7 @@ void Form1::PaintTable() {
 }
 
 void Form1::PB1P(QPainter& painter) {
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, &texts_);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts_);
     table::PB1P(canvas, View());
     painter.drawImage(0, 0, canvas.Image());
     emit TablePainted();

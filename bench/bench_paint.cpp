@@ -21,9 +21,9 @@ namespace {
 using namespace pse;
 
 void BM_Floor(benchmark::State& state) {
-    QImage surface(table::kTableWidth, table::kTableHeight, QImage::Format_RGB32);
+    QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        QImage image(table::kTableWidth, table::kTableHeight, QImage::Format_RGB32);
+        QImage image(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&surface);
         painter.drawImage(0, 0, image);
@@ -33,10 +33,10 @@ BENCHMARK(BM_Floor);
 
 // As the window runs it: the rendered texts are kept from one pass to the next.
 void Pass(benchmark::State& state, table::ViewState view) {
-    QImage surface(table::kTableWidth, table::kTableHeight, QImage::Format_RGB32);
+    QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
     platform::TextCache texts;
     for (auto _ : state) {
-        platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, &texts);
+        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts);
         table::PB1P(canvas, view);
         QPainter painter(&surface);
         painter.drawImage(0, 0, canvas.Image());
@@ -50,10 +50,10 @@ BENCHMARK(BM_Pass)->DenseRange(0, 19)->Unit(benchmark::kMicrosecond);
 
 // The first pass of a window: no text rendered yet (Qt's own glyph cache stays warm).
 void BM_PassFirst(benchmark::State& state) {
-    QImage surface(table::kTableWidth, table::kTableHeight, QImage::Format_RGB32);
+    QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         platform::TextCache texts;
-        platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, &texts);
+        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts);
         table::PB1P(canvas, table::ShownView(0));
         QPainter painter(&surface);
         painter.drawImage(0, 0, canvas.Image());

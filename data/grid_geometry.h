@@ -1,16 +1,18 @@
 #pragma once
 
 // Where the cells of the table lie, for drawing and for hit testing alike. Coordinates are pixels
-// of the 871 x 410 table surface, origin top left, y downwards; `cellWidth` is the current grid
-// pitch (40 whenever the window is visible).
+// of the table surface, origin top left, y downwards; `cellWidth` is the current grid pitch (40
+// whenever the window is visible).
 
 #include "element_tables.h"
 
 namespace pse::data {
 
-// The drawn cell of column 0 starts at x = 69, its clickable area at x = 70: the clickable area
-// of every cell lies one pixel right of the drawn one. Both offsets are kept as they are, so the
-// leftmost pixel column of a cell belongs to its left neighbour's clickable area.
+// The table surface: the picture of one paint pass.
+inline constexpr int kTableWidth = 871;
+inline constexpr int kTableHeight = 410;
+
+// The drawn cell of column 0 starts at x = 69, its clickable area at x = 70 (see ClickableCell).
 inline constexpr int kDrawLeft = 69;
 inline constexpr int kHitLeft = 70;
 inline constexpr int kHalfCellHeight = 20;
@@ -20,25 +22,40 @@ constexpr int ColumnOffset(int z, int cellWidth) {
     return GridColumn(z) * cellWidth;
 }
 
+// A rectangle of pixels: columns left..right-1, rows top..bottom-1.
 struct CellBox {
-    int left, top, right, bottom; // right and bottom exclusive
+    int left, top, right, bottom;
+
+    constexpr bool Contains(int x, int y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
 };
 
-// The drawn cell of a shown element: the rectangle from (left, top) to (right, bottom).
+// The drawn cell of element z: one pitch wide, 40 pixels high around its centre row. Neighbouring
+// cells of a period touch.
 constexpr CellBox DrawnCell(int z, int cellWidth) {
     const int x = kDrawLeft + ColumnOffset(z, cellWidth);
     const int y = CellCentreY(z);
     return {x, y - kHalfCellHeight, x + cellWidth, y + kHalfCellHeight};
 }
 
-// Whether (x, y) lies in element z's clickable area: columns kHitLeft + offset up to one pitch
-// further, rows centre - 20 .. centre + 19.
-constexpr bool InClickableArea(int z, int x, int y, int cellWidth) {
-    const int left = ColumnOffset(z, cellWidth);
-    const int dx = x - kHitLeft;
-    const int centre = CellCentreY(z);
-    return left <= dx && left > dx - cellWidth && y + kHalfCellHeight >= centre &&
-           y - kHalfCellHeight < centre;
+// The area in which a click selects element z: the drawn cell moved one pixel right. Clicks have
+// always been measured from x = 70 while cells are drawn from x = 69, and users' hands know the
+// table as it is; so a cell's leftmost pixel column selects its left neighbour (or nothing), and
+// the column just right of the cell still selects it.
+constexpr CellBox ClickableCell(int z, int cellWidth) {
+    CellBox box = DrawnCell(z, cellWidth);
+    box.left += kHitLeft - kDrawLeft;
+    box.right += kHitLeft - kDrawLeft;
+    return box;
+}
+
+// Whether element z's cell lies wholly on the table as the window shows it: every element but
+// 117, whose cell lies below the table. Only such an element can be selected.
+constexpr bool IsOnTable(int z) {
+    const CellBox cell = DrawnCell(z, kShownCellWidth);
+    return cell.left >= 0 && cell.top >= 0 && cell.right <= kTableWidth &&
+           cell.bottom <= kTableHeight;
 }
 
 } // namespace pse::data

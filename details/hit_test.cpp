@@ -6,7 +6,7 @@ namespace pse::details {
 
 int ElementAt(int x, int y, int cellWidth) {
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (data::InClickableArea(z, x, y, cellWidth))
+        if (data::ClickableCell(z, cellWidth).Contains(x, y))
             return z;
     return 0;
 }

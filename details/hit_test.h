@@ -5,7 +5,7 @@
 
 namespace pse::details {
 
-// The atomic number of the element whose clickable area (data::InClickableArea) contains (x, y)
+// The atomic number of the element whose clickable area (data::ClickableCell) contains (x, y)
 // at grid pitch `cellWidth`, or 0 when there is none. Elements are tried in ascending order and
 // the first match wins. The display filters play no part: a hidden cell is hit all the same.
 int ElementAt(int x, int y, int cellWidth);

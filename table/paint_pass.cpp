@@ -40,22 +40,22 @@ void DrawElementCell(Canvas& canvas, const PassState& pass, int z, const Element
     ClassifyElement(canvas, view.propertyKind, z, value, pass.temperature);
     canvas.Rectangle(cell.left, cell.top, cell.right, cell.bottom);
 
-    // A raised bevel; it leaves the pen grey for every later outline of the pass.
-    const int x = cell.left;
-    const int y = data::CellCentreY(z);
+    // A raised bevel inside the outline: light along the left and top edges, shadow one pixel in
+    // from the right edge and two up from the bottom. It leaves the pen grey for every later
+    // outline of the pass.
     canvas.SetPenColour(kBevelLight);
-    canvas.MoveTo(x, y + 18);
-    canvas.LineTo(x, y - 20);
-    canvas.LineTo(x + cw - 1, y - 20);
+    canvas.MoveTo(cell.left, cell.bottom - 2);
+    canvas.LineTo(cell.left, cell.top);
+    canvas.LineTo(cell.right - 1, cell.top);
     canvas.SetPenColour(kBevelShadow);
-    canvas.MoveTo(x + cw - 2, y - 19);
-    canvas.LineTo(x + cw - 2, y + 18);
-    canvas.LineTo(x + 1, y + 18);
+    canvas.MoveTo(cell.right - 2, cell.top + 1);
+    canvas.LineTo(cell.right - 2, cell.bottom - 2);
+    canvas.LineTo(cell.left + 1, cell.bottom - 2);
 
     // On a box of the cell's own colour, so they look drawn transparently.
     const bool wide = data::IsWideLayout(cw);
-    canvas.TextOut(x + (wide ? 6 : 4), y - 18, std::to_string(z));
-    canvas.TextOut(x + (wide ? 17 : 9), y - 2, data::ElementSymbol(z));
+    canvas.TextOut(cell.left + (wide ? 6 : 4), cell.top + 2, std::to_string(z));
+    canvas.TextOut(cell.left + (wide ? 17 : 9), cell.top + 18, data::ElementSymbol(z));
 }
 
 } // namespace

@@ -1,18 +1,16 @@
 #pragma once
 
 // The paint pass of the periodic table: legend, group headings and the 118 element cells, drawn
-// onto a white canvas of the table's size (871 x 410) in one go.
+// onto a white canvas of the table's size (data::kTableWidth x data::kTableHeight) in one go.
 
 #include "canvas.h"
+#include "grid_geometry.h"
 #include "view_state.h"
 
 #include <array>
 #include <string_view>
 
 namespace pse::table {
-
-inline constexpr int kTableWidth = 871;
-inline constexpr int kTableHeight = 410;
 
 struct Heading {
     std::string_view text;

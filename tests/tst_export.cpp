@@ -64,7 +64,7 @@ Result Export(const QString& directory, const QStringList& arguments,
 }
 
 QImage WindowTable(const table::ViewState& view) {
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, view);
     return canvas.Image();
 }

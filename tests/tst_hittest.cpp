@@ -1,4 +1,5 @@
 #include "element_tables.h"
+#include "grid_geometry.h"
 #include "hit_test.h"
 
 #include <QTest>
@@ -129,6 +130,8 @@ void TestHitTest::element117LiesBelowTheSurface() {
     // The exhaustive test finds it nowhere on the surface; it is in the scan all the same.
     QCOMPARE(ElementAt(70 + 16 * 40, 1270, kShownCellWidth), 117);
     QCOMPARE(ElementAt(70 + 16 * 40, 1269, kShownCellWidth), 0);
+    for (int z = 1; z <= kElementCount; ++z)
+        QCOMPARE(IsOnTable(z), z != 117);
 }
 
 QTEST_GUILESS_MAIN(TestHitTest)

@@ -18,7 +18,7 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGrey = 0xFF808080;
 
 QImage Render(int kind, int cellWidth) {
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(kind, cellWidth));
     return canvas.Image();
 }
@@ -204,7 +204,7 @@ void TestPaintPass::headings() {
     QCOMPARE(h.y, y);
 
     // The pass draws it there, in the 10-point font with a clear brush.
-    testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
+    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(19, cellWidth));
     const auto* drawn = canvas.FindText(text.toStdString());
     QVERIFY(drawn);
@@ -232,7 +232,7 @@ void TestPaintPass::cellTexts() {
     QFETCH(QPoint, number);
     QFETCH(QPoint, symbol);
 
-    testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
+    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(19, cellWidth));
     const auto* n = canvas.FindText(std::to_string(z));
     const auto* s = canvas.FindText(std::string(data::ElementSymbol(z)));
@@ -281,15 +281,15 @@ void TestPaintPass::cellPixels() {
 
 // Element 117's cell is centred at 1290: below the image, with nothing of it inside.
 void TestPaintPass::element117NeverDrawnInside() {
-    testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
+    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(0, 40));
     const auto* number = canvas.FindText("117");
     QVERIFY(number);
-    QVERIFY(number->at.y >= table::kTableHeight);
+    QVERIFY(number->at.y >= data::kTableHeight);
 
     const QImage image = Render(0, 40);
-    for (int y = 394; y < table::kTableHeight; ++y)
-        for (int x = 0; x < table::kTableWidth; ++x)
+    for (int y = 394; y < data::kTableHeight; ++y)
+        for (int x = 0; x < data::kTableWidth; ++x)
             QCOMPARE(image.pixel(x, y), kWhite);
 }
 

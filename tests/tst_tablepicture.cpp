@@ -14,10 +14,6 @@ using namespace pse;
 
 namespace {
 
-bool Visible(int z) {
-    return data::CellCentreY(z) + 20 <= table::kTableHeight;
-}
-
 // A point of the cell's inside that no text box or bevel line covers.
 QPoint ClearPoint(int z) {
     const data::CellBox cell = data::DrawnCell(z, data::kShownCellWidth);
@@ -51,13 +47,13 @@ void TestTablePicture::cellsTakeTheirClassColour() {
 
     table::ViewState view = table::ShownView(kind);
     view.temperature = temperature;
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, view);
     const QImage image = canvas.Image();
 
     const auto section = data::SectionLookup(data::PropertyKind(kind).section);
     for (int z = 1; z <= data::kElementCount; ++z) {
-        if (!Visible(z))
+        if (!data::IsOnTable(z))
             continue;
         const std::string_view line = table::ReadsLine(kind, z) ? section->Line(z) : "";
         const auto klass =
@@ -71,10 +67,10 @@ void TestTablePicture::cellsTakeTheirClassColour() {
 
 // The property "-" has no classes: the brush stays clear from the headings on.
 void TestTablePicture::withoutClassesCellsStayUnfilled() {
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(19));
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (Visible(z))
+        if (data::IsOnTable(z))
             QCOMPARE(canvas.Image().pixel(ClearPoint(z)), qRgb(255, 255, 255));
 }
 
@@ -83,9 +79,9 @@ void TestTablePicture::withoutClassesCellsStayUnfilled() {
 void TestTablePicture::hiddenCellsAreEmptyOutlines() {
     table::ViewState view = table::ShownView(6);
     view.filter[1] = false;
-    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, view);
-    testing::RecordingCanvas recording(table::kTableWidth, table::kTableHeight);
+    testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
     table::PB1P(recording, view);
 
     const QRgb grey = qRgb(0x80, 0x80, 0x80);
