@@ -1,6 +1,7 @@
 #include "legend.h"
 
 #include "element_tables.h"
+#include "grid_geometry.h"
 #include "property_kinds.h"
 #include "string_tables.h"
 
@@ -8,13 +9,30 @@
 
 namespace pse::table {
 
+namespace {
+
+// The legend's layout in the narrow table; the wide one moves all of it right by kWideShift.
+constexpr int kWideShift = 50;
+constexpr data::CellBox kBox{190, 32, 420, 110}; // white background, no outline
+constexpr int kTitleX = 194, kTitleY = 36;
+constexpr int kRows = 5;          // classes 0..4 left, 5..9 right
+constexpr int kColumnX = 194;     // left edge of the left column's swatches
+constexpr int kColumnPitch = 120; // from the left column to the right one
+constexpr int kRowPitch = 10;
+constexpr int kCaptionDx = 26; // the caption starts this far right of its swatch
+constexpr int kCaptionY = 49;  // top of the first row's caption
+constexpr int kSwatchY = 52;   // top of the first row's swatch, 3 pixels below its caption
+constexpr int kSwatchWidth = 20, kSwatchHeight = 9;
+
+} // namespace
+
 void DrawLegend(platform::Canvas& canvas, int kind, int cellWidth, int temperature) {
     using platform::Style;
-    const int s = data::IsWideLayout(cellWidth) ? 50 : 0;
+    const int shift = data::IsWideLayout(cellWidth) ? kWideShift : 0;
 
     canvas.SetPenStyle(Style::Clear);
     canvas.SetBrushColour(0xFFFFFF);
-    canvas.Rectangle(s + 190, 32, s + 420, 110);
+    canvas.Rectangle(shift + kBox.left, kBox.top, shift + kBox.right, kBox.bottom);
     canvas.SetPenStyle(Style::Solid);
     canvas.SetFontSize(8);
     canvas.SetBrushStyle(Style::Clear);
@@ -22,19 +40,20 @@ void DrawLegend(platform::Canvas& canvas, int kind, int cellWidth, int temperatu
     std::string title(data::PropertyKind(kind).caption);
     if (kind == data::kStateOfMatterKind)
         title += " bei " + std::to_string(temperature) + "°C";
-    canvas.TextOut(s + 194, 36, title);
+    canvas.TextOut(shift + kTitleX, kTitleY, title);
 
     for (int column = 0; column < 2; ++column) {
-        for (int row = 0; row < 5; ++row) {
-            const int klass = column * 5 + row;
-            const int x = s + 194 + column * 120; // swatch; the caption follows 26 pixels on
+        for (int row = 0; row < kRows; ++row) {
+            const int klass = column * kRows + row;
+            const int x = shift + kColumnX + column * kColumnPitch;
+            const int y = row * kRowPitch;
             const std::string_view caption = data::LegendCaption(kind, klass);
             canvas.SetBrushStyle(Style::Clear);
             if (caption.empty())
                 continue;
-            canvas.TextOut(x + 26, 49 + 10 * row, caption);
+            canvas.TextOut(x + kCaptionDx, kCaptionY + y, caption);
             canvas.SetBrushColour(data::ClassPalette[std::size_t(klass)]);
-            canvas.Rectangle(x, 52 + 10 * row, x + 20, 61 + 10 * row);
+            canvas.Rectangle(x, kSwatchY + y, x + kSwatchWidth, kSwatchY + y + kSwatchHeight);
         }
     }
     canvas.SetFontSize(10);

@@ -61,24 +61,25 @@ void DrawElementCell(Canvas& canvas, const PassState& pass, int z, const Element
 } // namespace
 
 std::array<Heading, 16> GroupHeadings(int cw) {
-    const int s = data::IsWideLayout(cw) ? 0 : 7;
+    // The narrow table pulls every heading but "Ia" 7 pixels left, nearer its column's middle.
+    const int pull = data::IsWideLayout(cw) ? 0 : 7;
     return {{
         {"Ia", 86, 13},
-        {"IIa", cw + 85 - s, 53},
-        {"IIIb", 2 * cw + 83 - s, 133},
-        {"IVb", 3 * cw + 84 - s, 133},
-        {"Vb", 4 * cw + 84 - s, 133},
-        {"VIb", 5 * cw + 84 - s, 133},
-        {"VIIb", 6 * cw + 83 - s, 133},
-        {"VIIIb", 7 * cw + 78 - s, 133},
-        {"Ib", 10 * cw + 83 - s, 133},
-        {"IIb", 11 * cw + 83 - s, 133},
-        {"IIIa", 12 * cw + 83 - s, 53},
-        {"IVa", 13 * cw + 83 - s, 53},
-        {"Va", 14 * cw + 83 - s, 53},
-        {"VIa", 15 * cw + 83 - s, 53},
-        {"VIIa", 16 * cw + 82 - s, 53},
-        {"VIIIa", 17 * cw + 76 - s, 13},
+        {"IIa", cw + 85 - pull, 53},
+        {"IIIb", 2 * cw + 83 - pull, 133},
+        {"IVb", 3 * cw + 84 - pull, 133},
+        {"Vb", 4 * cw + 84 - pull, 133},
+        {"VIb", 5 * cw + 84 - pull, 133},
+        {"VIIb", 6 * cw + 83 - pull, 133},
+        {"VIIIb", 7 * cw + 78 - pull, 133},
+        {"Ib", 10 * cw + 83 - pull, 133},
+        {"IIb", 11 * cw + 83 - pull, 133},
+        {"IIIa", 12 * cw + 83 - pull, 53},
+        {"IVa", 13 * cw + 83 - pull, 53},
+        {"Va", 14 * cw + 83 - pull, 53},
+        {"VIa", 15 * cw + 83 - pull, 53},
+        {"VIIa", 16 * cw + 82 - pull, 53},
+        {"VIIIa", 17 * cw + 76 - pull, 13},
     }};
 }
 
