@@ -1,16 +1,33 @@
 #!/usr/bin/env python3
-"""Joins the section files into data/property_table.txt.
+"""Builds data/property_table.txt from the literal tables of the build_*.py scripts.
 
-Each sections/NN-Name.txt holds the value lines of one section (no header), written by the
-build_*.py script of its group. The two numbering sections "[]" and "[OZ]" and the end header
-"[#]" are made here. The program's build reads only data/property_table.txt.
-Run: python3 scripts/property_table/assemble.py
+Each build_*.py builds the value lines of its sections (no header) and checks them. This script
+runs them all in-process, adds the two numbering sections "[]" and "[OZ]" and the end header
+"[#]", checks the joined table and writes it; nothing is written unless every check passes. The
+program's build reads only data/property_table.txt, so a value is edited in its script and the
+table regenerated with
+    python3 scripts/property_table/assemble.py [--output PATH]
 """
+import argparse
 import os
 import sys
 
+# The build scripts are imported from the source tree, which must stay free of __pycache__.
+sys.dont_write_bytecode = True
+
+import build_chem
+import build_electro
+import build_history_names
+import build_physical
+import build_structure
+import build_thermo
+import sections
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-TARGET = os.path.join(HERE, "..", "..", "data", "property_table.txt")
+TARGET = os.path.normpath(os.path.join(HERE, "..", "..", "data", "property_table.txt"))
+
+BUILD_SCRIPTS = [build_structure, build_history_names, build_electro, build_thermo,
+                 build_physical, build_chem]
 
 # Header text and line count of every section, in stored order.
 SECTIONS = [
@@ -23,37 +40,88 @@ SECTIONS = [
     ("Vener", 118), ("Neg", 119), ("Agg2", 118), ("", 109), ("OZ", 109), ("#", 0),
 ]
 GENERATED = {"": [str(n) for n in range(1, 110)], "OZ": [str(n) for n in range(1, 110)], "#": []}
+TABLE_LINES = 4018
 
 
-def section_lines(number, name):
-    if name in GENERATED:
-        return GENERATED[name]
-    path = os.path.join(HERE, "sections", "%02d-%s.txt" % (number, name))
-    with open(path, encoding="utf-8", newline="") as f:
-        text = f.read()
-    if not text.endswith("\n") or "\r" in text:
-        sys.exit("%s: every line must end with a bare \\n" % path)
-    return text[:-1].split("\n")
+def built_sections():
+    """{"06-Dichte": lines, ...} from every build script; raises sections.CheckFailed listing the
+    errors of all scripts at once."""
+    built, errors = {}, []
+    for script in BUILD_SCRIPTS:
+        try:
+            part = script.checked_sections()
+        except sections.CheckFailed as failed:
+            errors += ["%s: %s" % (failed.script, msg) for msg in failed.errors]
+            continue
+        for key, lines in part.items():
+            if key in built:
+                errors.append("%s: section %s is built twice" % (script.__name__, key))
+            built[key] = lines
+    if errors:
+        raise sections.CheckFailed("build scripts", errors)
+    return built
 
 
-def main():
+def build_table():
+    """The lines of the whole table, headers included, without their "\\n"; raises
+    sections.CheckFailed."""
+    built = built_sections()
+    errors = []
+    keys = {"%02d-%s" % (number, name) for number, (name, _) in enumerate(SECTIONS, 1)}
+    for key in sorted(set(built) - keys):
+        errors.append("section %s is not part of the table" % key)
     out = []
     for number, (name, count) in enumerate(SECTIONS, 1):
-        lines = section_lines(number, name)
+        key = "%02d-%s" % (number, name)
+        if name in GENERATED:
+            lines = GENERATED[name]
+        elif key in built:
+            lines = built[key]
+        else:
+            errors.append("no build script makes section %s" % key)
+            continue
         if len(lines) != count:
-            sys.exit("[%s]: %d lines, expected %d" % (name, len(lines), count))
+            errors.append("[%s]: %d lines, expected %d" % (name, len(lines), count))
+        for z, line in enumerate(lines, 1):
+            # A line break inside a value would shift every later line of the section.
+            if not isinstance(line, str) or "\n" in line or "\r" in line:
+                errors.append("[%s] line %d: %r is not one line of text" % (name, z, line))
+                continue
+            try:
+                line.encode("latin-1")
+            except UnicodeEncodeError:
+                errors.append("[%s] line %d: %r lies outside ISO 8859-1" % (name, z, line))
         out.append("[%s]" % name)
         out.extend(lines)
-    headers = {"[%s]" % name.lower() for name, _ in SECTIONS}
-    if sum(1 for line in out if line.lower() in headers) != len(SECTIONS):
-        sys.exit("a value line equals a section header")
-    for line in out:
-        line.encode("latin-1")  # every character must lie in ISO 8859-1
-    assert len(out) == 4018, len(out)
-    with open(TARGET, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out) + "\n")
-    print("wrote %d lines to %s" % (len(out), os.path.normpath(TARGET)))
+    if not errors:
+        headers = {"[%s]" % name.lower() for name, _ in SECTIONS}
+        if sum(1 for line in out if line.lower() in headers) != len(SECTIONS):
+            errors.append("a value line equals a section header")
+        if len(out) != TABLE_LINES:
+            errors.append("%d lines in all, expected %d" % (len(out), TABLE_LINES))
+    if errors:
+        raise sections.CheckFailed("assemble.py", errors)
+    return out
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Builds the property table from the build "
+                                     "scripts' literal tables and writes it.")
+    parser.add_argument("--output", default=TARGET,
+                        help="file to write (default: data/property_table.txt)")
+    args = parser.parse_args(argv)
+    try:
+        lines = build_table()
+    except sections.CheckFailed as failed:
+        for msg in failed.errors:
+            print("ERROR:", msg, file=sys.stderr)
+        print("%d errors, %s not written" % (len(failed.errors), args.output), file=sys.stderr)
+        return 1
+    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    print("wrote %d lines to %s" % (len(lines), args.output))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
-"""Writes and checks the chemistry sections of the property table:
+"""Builds and checks the chemistry sections of the property table:
 14 [Wert], 17 [ES], 18 [Flamme], 21 [Farbe].
 
-Each output file in sections/ holds only the value lines of its section,
-one per element Z = 1, 2, ... (plus the extra lines of [Wert] and [ES]).
+Each section holds only its value lines, one per element Z = 1, 2, ...
+(plus the extra lines of [Wert] and [ES]); assemble.py writes them into the
+table.
 
-Usage: python3 build_chem.py            (write, then check)
-       python3 build_chem.py --check    (check the existing files only)
+Usage: python3 build_chem.py            (check only)
        python3 build_chem.py --bodr     (list where bodr's structures differ)
 """
-import os
 import re
 import sys
 
-from sections import OUT, SYMBOLS, write_section
+import sections
+from sections import SYMBOLS
 
 
 Z_OF = {s: i + 1 for i, s in enumerate(SYMBOLS)}
@@ -198,18 +198,15 @@ def wert_lines():
 
 
 SECTIONS = [
-    ("14-Wert.txt", 122, wert_lines),
-    ("17-ES.txt", 121, es_lines),
-    ("18-Flamme.txt", 111, flamme_lines),
-    ("21-Farbe.txt", 118, farbe_lines),
+    ("14-Wert", 122, wert_lines),
+    ("17-ES", 121, es_lines),
+    ("18-Flamme", 111, flamme_lines),
+    ("21-Farbe", 118, farbe_lines),
 ]
 
 
-def write():
-    for name, count, build in SECTIONS:
-        lines = build()
-        assert None not in lines, (name, lines.index(None) + 1)
-        write_section(name, lines)
+def build():
+    return {name: lines() for name, _, lines in SECTIONS}
 
 
 # ---------------------------------------------------------------------------
@@ -227,20 +224,18 @@ WERT_RE = re.compile(r"^%s(,(%s|\[%s(,%s)*\]))*$"
                      % ((WERT_ITEM,) * 4))
 
 
-def check():
+def check(files):
     errors = []
 
     def need(cond, msg):
         if not cond:
             errors.append(msg)
 
-    files = {}
     for name, count, _ in SECTIONS:
-        raw = open(os.path.join(OUT, name), "rb").read()
-        text = raw.decode("utf-8")
-        need(text.endswith("\n"), name + ": no final newline")
-        lines = text[:-1].split("\n")
-        files[name] = lines
+        lines = files[name]
+        if None in lines:
+            # An element the literal tables leave out: nothing below can be checked.
+            return ["%s:%d no value" % (name, lines.index(None) + 1)]
         need(len(lines) == count,
              "%s: %d lines, want %d" % (name, len(lines), count))
         for i, ln in enumerate(lines, 1):
@@ -251,7 +246,7 @@ def check():
             need(ln.lower() not in HEADERS, "%s:%d equals a header" % (name, i))
 
     # [Wert]
-    w = files["14-Wert.txt"]
+    w = files["14-Wert"]
     dash = {Z_OF[s] for s in NOBLE} | {100} | set(range(105, 123))
     for z, ln in enumerate(w, 1):
         if z in dash:
@@ -270,7 +265,7 @@ def check():
         need(w[Z_OF[s] - 1] == v, "Wert %s: want %r" % (s, v))
 
     # [ES]
-    e = files["17-ES.txt"]
+    e = files["17-ES"]
     for z, ln in enumerate(e, 1):
         m = re.match(r"^([1-7]),([0-8])$", ln)
         need(m is not None, "ES %d: bad syntax %r" % (z, ln))
@@ -281,7 +276,7 @@ def check():
         need(e[z - 1] == v, "ES %d: want %r" % (z, v))
 
     # [Flamme]
-    f = files["18-Flamme.txt"]
+    f = files["18-Flamme"]
     for z, ln in enumerate(f, 1):
         if z in (2, 9, 10):
             need(ln == str(z), "Flamme %d: want element number" % z)
@@ -293,7 +288,7 @@ def check():
     need("rot" in f, "Flamme: 'rot' missing")
 
     # [Farbe]
-    c = files["21-Farbe.txt"]
+    c = files["21-Farbe"]
     need(c[116] == "", "Farbe 117: want ''")
     for z, ln in enumerate(c, 1):
         if z != 117:
@@ -302,10 +297,12 @@ def check():
     for word in ("farblos", "silber-weiß", "gelb"):
         need(word in c, "Farbe: %r missing" % word)
 
-    for msg in errors:
-        print("ERROR", msg)
-    print("checked %d sections, %d errors" % (len(SECTIONS), len(errors)))
-    return not errors
+    return errors
+
+
+def checked_sections():
+    files = build()
+    return sections.checked("build_chem.py", files, check(files))
 
 
 # Space group -> b, to compare [ES] with Debian's bodr package (optional).
@@ -350,6 +347,4 @@ if __name__ == "__main__":
     if "--bodr" in sys.argv:
         compare_bodr()
         sys.exit(0)
-    if "--check" not in sys.argv:
-        write()
-    sys.exit(0 if check() else 1)
+    sys.exit(sections.main(checked_sections))

@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Builds the electronegativity, ionisation and electron-affinity sections.
 
-Writes sections/03-Enegativ.txt, 10-IVolt.txt, 15-IVolt2.txt, 16-IVolt3.txt,
-20-EAffin.txt, 22-EN2.txt and 31-Neg.txt (value lines only) after checking
-them.
-Run: python3 scripts/property_table/build_electro.py
+Sections 03 [Enegativ], 10 [IVolt], 15 [IVolt2], 16 [IVolt3], 20 [EAffin],
+22 [EN2] and 31 [Neg] (value lines only), checked; assemble.py writes them
+into the table.
+Run alone to check only: python3 scripts/property_table/build_electro.py
 """
 from fractions import Fraction
 import re
 import sys
 
-from sections import build_and_write
+import sections
 
 # Columns per element:
 #   neg  Allred-Rochow electronegativity, two decimals (H keeps the older
@@ -282,5 +282,10 @@ def check(sec):
     return errors
 
 
+def checked_sections():
+    sec = build()
+    return sections.checked("build_electro.py", sec, check(sec))
+
+
 if __name__ == "__main__":
-    sys.exit(build_and_write(build, check))
+    sys.exit(sections.main(checked_sections))

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the property-table sections [Zeit], [franz], [span] and [engl]
-(value lines only, one per element 1..118) and checks them."""
+"""Builds the property-table sections [Zeit], [franz], [span] and [engl]
+(value lines only, one per element 1..118) and checks them; assemble.py
+writes them into the table.
+Run alone to check only: python3 scripts/property_table/build_history_names.py
+"""
 
-import os
 import re
 import sys
 
-from sections import OUT, SYMBOLS, write_section
+import sections
+from sections import SYMBOLS
 
 
 
@@ -135,7 +138,7 @@ TABLE = [
     ("2002, Dubna-Gruppe, Livermore-Gruppe", "Ununoctium", "Ununoctio", "Ununoctium"),
 ]
 
-SECTIONS = [("05-Zeit.txt", 0), ("23-franz.txt", 1), ("24-span.txt", 2), ("25-engl.txt", 3)]
+SECTIONS = [("05-Zeit", 0), ("23-franz", 1), ("24-span", 2), ("25-engl", 3)]
 
 
 def year(line):
@@ -219,26 +222,12 @@ def check():
     return errors
 
 
-def main():
+def checked_sections():
     errors = check()
     if errors:
-        for e in errors:
-            print("ERROR:", e)
-        return 1
-    for name, k in SECTIONS:
-        write_section(name, [row[k] for row in TABLE])
-    # Re-read what was written.
-    for name, k in SECTIONS:
-        with open(os.path.join(OUT, name), encoding="utf-8", newline="") as f:
-            text = f.read()
-        assert text.endswith("\n") and not text.endswith("\n\n\n")
-        lines = text.split("\n")[:-1]
-        assert len(lines) == 118, name
-        assert lines == [row[k] for row in TABLE], name
-        text.encode("latin-1")
-    print("ok: 4 sections written to", OUT)
-    return 0
+        raise sections.CheckFailed("build_history_names.py", errors)
+    return {name: [row[k] for row in TABLE] for name, k in SECTIONS}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sections.main(checked_sections))

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes and checks the "physical" sections of the property table.
+"""Builds and checks the "physical" sections of the property table.
 
 Sections: 09 IRadius, 11 Erde, 12 ARadius, 13 Enthalpie, 19 KoRadius,
-27 SHeat, 28 WLeit, 29 Bener, 30 Vener.  Output: one file per section in
-sections/NN-Name.txt holding only the value lines.  Standard library only.
+27 SHeat, 28 WLeit, 29 Bener, 30 Vener, each as its value lines only;
+assemble.py writes them into the table.  Standard library only.
+Run alone to check only: python3 scripts/property_table/build_physical.py
 """
 import re
 import sys
 
-from sections import write_section
+import sections
 
 NUMBER = re.compile(r"^ *[+-]?[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
 
@@ -342,22 +343,20 @@ def check(nn, name, count, data, missing, fixed, lines):
     return errs
 
 
-def main():
+def checked_sections():
     errs = []
+    out = {}
     for nn, name, count, data, missing, fixed in SECTIONS:
         lines = build(count, data, missing, fixed)
         errs += check(nn, name, count, data, missing, fixed, lines)
-        write_section("%s-%s.txt" % (nn, name), lines)
+        out["%s-%s" % (nn, name)] = lines
     # Spot checks of the table view's derived values for these kinds.
     if trunc("849.4") != 849 or trunc(ENTHALPIE[74]) != 849:
         errs.append("Enthalpie: tungsten does not give 849")
     if trunc("2e-10", 10) != 0 or trunc("466000", 10) != 4660000:
         errs.append("Erde: scaling examples fail")
-    for e in errs:
-        print("ERROR:", e)
-    print("%d sections written, %d errors" % (len(SECTIONS), len(errs)))
-    return 1 if errs else 0
+    return sections.checked("build_physical.py", out, errs)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sections.main(checked_sections))

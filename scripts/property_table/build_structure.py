@@ -2,14 +2,13 @@
 """Build the sections [Atommasse], [EKonfig] and [Schalen] of the property table.
 
 [Schalen] is derived from [EKonfig] so that the two cannot disagree.
-Writes sections/01-Atommasse.txt, 02-EKonfig.txt, 04-Schalen.txt and checks them.
-Usage: build_structure.py [--check]   (--check only verifies the existing files)
+Each is built as its value lines and checked here; assemble.py writes them into the table.
+Run alone to check only: python3 scripts/property_table/build_structure.py
 """
-import os
 import re
 import sys
 
-from sections import OUT, write_section
+import sections
 
 # Relative atomic mass: IUPAC standard atomic weights (1999/2001 table) rounded to
 # four significant figures; mass number of the longest-lived isotope where there
@@ -120,32 +119,16 @@ def build():
         else:
             conf.append(config_text(z))
             shells.append(orbital_code(z))
-    return {"01-Atommasse.txt": mass, "02-EKonfig.txt": conf, "04-Schalen.txt": shells}
+    return {"01-Atommasse": mass, "02-EKonfig": conf, "04-Schalen": shells}
 
 
-def write(files):
-    for name, lines in files.items():
-        write_section(name, lines)
-
-
-def read(name):
-    with open(os.path.join(OUT, name), "rb") as f:
-        return f.read().decode("utf-8")
-
-
-def check():
+def check(lines):
     errors = []
 
     def err(msg):
         errors.append(msg)
 
-    raw = {n: read(n) for n in ("01-Atommasse.txt", "02-EKonfig.txt", "04-Schalen.txt")}
-    lines = {}
-    for name, data in raw.items():
-        if not data.endswith("\n"):
-            err("%s: no final newline" % name)
-        body = data[:-1].split("\n")
-        lines[name] = body
+    for name, body in lines.items():
         if len(body) != 118:
             err("%s: %d lines, expected 118" % (name, len(body)))
         for i, line in enumerate(body, 1):
@@ -159,8 +142,7 @@ def check():
                 err("%s:%d looks like a header" % (name, i))
     if errors:
         return errors
-    mass, conf, shells = (lines["01-Atommasse.txt"], lines["02-EKonfig.txt"],
-                          lines["04-Schalen.txt"])
+    mass, conf, shells = lines["01-Atommasse"], lines["02-EKonfig"], lines["04-Schalen"]
 
     # [Atommasse]: number syntax (plain digits, optional point), "-" only at 117
     for z in range(1, 119):
@@ -224,19 +206,19 @@ def check():
             err("Schalen %d: disagrees with EKonfig" % z)
 
     fixed = [
-        ("01-Atommasse.txt", 1, "1.008"), ("01-Atommasse.txt", 3, "6.94"),
-        ("01-Atommasse.txt", 76, "190.2"), ("01-Atommasse.txt", 43, "97"),
-        ("01-Atommasse.txt", 118, "294"), ("01-Atommasse.txt", 117, "-"),
-        ("02-EKonfig.txt", 1, "1s1"), ("02-EKonfig.txt", 5, "He 2s2 2p1"),
-        ("02-EKonfig.txt", 46, "Kr 4d10"), ("02-EKonfig.txt", 43, "*Kr 4d6 5s1"),
-        ("02-EKonfig.txt", 117, "-"),
-        ("04-Schalen.txt", 1, "1"), ("04-Schalen.txt", 11, "2261"),
-        ("04-Schalen.txt", 26, "2262662"), ("04-Schalen.txt", 30, "22626:2"),
-        ("04-Schalen.txt", 57, "22626:26:026102"),
-        ("04-Schalen.txt", 71, "22626:26:>26102"),
-        ("04-Schalen.txt", 80, "22626:26:>26:02"),
-        ("04-Schalen.txt", 118, "22626:26:>26:>26:26"),
-        ("04-Schalen.txt", 117, ""),
+        ("01-Atommasse", 1, "1.008"), ("01-Atommasse", 3, "6.94"),
+        ("01-Atommasse", 76, "190.2"), ("01-Atommasse", 43, "97"),
+        ("01-Atommasse", 118, "294"), ("01-Atommasse", 117, "-"),
+        ("02-EKonfig", 1, "1s1"), ("02-EKonfig", 5, "He 2s2 2p1"),
+        ("02-EKonfig", 46, "Kr 4d10"), ("02-EKonfig", 43, "*Kr 4d6 5s1"),
+        ("02-EKonfig", 117, "-"),
+        ("04-Schalen", 1, "1"), ("04-Schalen", 11, "2261"),
+        ("04-Schalen", 26, "2262662"), ("04-Schalen", 30, "22626:2"),
+        ("04-Schalen", 57, "22626:26:026102"),
+        ("04-Schalen", 71, "22626:26:>26102"),
+        ("04-Schalen", 80, "22626:26:>26:02"),
+        ("04-Schalen", 118, "22626:26:>26:>26:26"),
+        ("04-Schalen", 117, ""),
     ]
     for name, z, want in fixed:
         if lines[name][z - 1] != want:
@@ -244,15 +226,10 @@ def check():
     return errors
 
 
-def main():
-    if "--check" not in sys.argv[1:]:
-        write(build())
-    errors = check()
-    for e in errors:
-        print(e)
-    print("FAILED" if errors else "ok")
-    return 1 if errors else 0
+def checked_sections():
+    files = build()
+    return sections.checked("build_structure.py", files, check(files))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sections.main(checked_sections))

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Builds the thermal property sections of the property table.
 
-Writes sections/06-Dichte.txt, 07-STEmp.txt, 08-SiTemp.txt, 26-Agg.txt and
-32-Agg2.txt (value lines only, one per element 1..118) after checking them.
-Run: python3 scripts/property_table/build_thermo.py
+Sections 06 [Dichte], 07 [STEmp], 08 [SiTemp], 26 [Agg] and 32 [Agg2]
+(value lines only, one per element 1..118), checked; assemble.py writes them
+into the table.
+Run alone to check only: python3 scripts/property_table/build_thermo.py
 """
 import re
 import sys
 
-from sections import build_and_write
+import sections
 
 # Z, symbol, density, melting point, boiling point, state at 20 degC.
 # Density: g/cm3 for solids and liquids; gases negative, magnitude in g/l
@@ -260,5 +261,10 @@ def check(sec):
     return errors
 
 
+def checked_sections():
+    sec = build()
+    return sections.checked("build_thermo.py", sec, check(sec))
+
+
 if __name__ == "__main__":
-    sys.exit(build_and_write(build, check))
+    sys.exit(sections.main(checked_sections))

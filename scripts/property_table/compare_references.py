@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""Compares data/property_table.txt with Debian's bodr (Blue Obelisk) element data and lists
-the values that differ by more than an ordinary tolerance, for a reviewer to look at. Differences
-are expected where the table follows an older German reference; see the notes in the build_*.py
-scripts. Needs the bodr package (/usr/share/bodr/elements.xml).
+"""Compares the property table with Debian's bodr (Blue Obelisk) element data and lists the
+values that differ by more than an ordinary tolerance, for a reviewer to look at. Differences are
+expected where the table follows an older German reference; see the notes in the build_*.py
+scripts. The table is built from the scripts in-process, so an edited value is compared before
+the table is regenerated. Needs the bodr package (/usr/share/bodr/elements.xml).
 Run: python3 scripts/property_table/compare_references.py
 """
-import os
+import sys
 import xml.etree.ElementTree as ET
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TABLE = os.path.join(HERE, "..", "..", "data", "property_table.txt")
+sys.dont_write_bytecode = True
+
+import assemble
+from sections import CheckFailed
+
 BODR = "/usr/share/bodr/elements.xml"
 
 
 def sections():
-    lines = open(TABLE, encoding="utf-8").read().split("\n")[:-1]
+    try:
+        lines = assemble.build_table()
+    except CheckFailed as failed:
+        sys.exit("\n".join(failed.errors))
     out = {}
     for i, line in enumerate(lines):
         if line.startswith("[") and line.endswith("]") and "," not in line:

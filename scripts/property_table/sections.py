@@ -1,12 +1,10 @@
-"""What the build_*.py scripts share: the element symbols and the writing of section files.
+"""What the build_*.py scripts share: the element symbols and the checked building of sections.
 
-A section file holds only the value lines of one section, one per line, each ended by "\\n"; empty
-and blank lines are values and are kept.
+A section is the list of its value lines, without the header, one string per line; empty and
+blank lines are values and are kept. Each build_*.py offers checked_sections(), which returns
+{"06-Dichte": lines, ...} for its sections or raises CheckFailed; assemble.py joins them all.
 """
-import os
 import sys
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sections")
 
 SYMBOLS = (
     "H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni "
@@ -18,23 +16,32 @@ SYMBOLS = (
 assert len(SYMBOLS) == 118
 
 
-def write_section(file_name, lines):
-    """Writes sections/<file_name> ("06-Dichte.txt")."""
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, file_name), "w", encoding="utf-8", newline="\n") as f:
-        f.write("".join(line + "\n" for line in lines))
+class CheckFailed(Exception):
+    """A script's checks found errors; .errors lists them, one message each."""
+
+    def __init__(self, script, errors):
+        super().__init__("%s: %d errors" % (script, len(errors)))
+        self.script = script
+        self.errors = list(errors)
 
 
-def build_and_write(build, check):
-    """Builds {"06-Dichte": lines, ...}, writes the sections unless check() finds errors.
-
-    Returns the exit status."""
-    sections = build()
-    errors = check(sections)
+def checked(script, sections, errors):
+    """Returns sections unless errors lists any; then raises CheckFailed, so that no table is
+    written from values that failed a check."""
     if errors:
-        print("\n".join(errors), file=sys.stderr)
+        raise CheckFailed(script, errors)
+    return sections
+
+
+def main(checked_sections):
+    """Runs one script's build and checks on their own; the exit status says whether they pass.
+    Writing the table is assemble.py's work."""
+    try:
+        sections = checked_sections()
+    except CheckFailed as failed:
+        for msg in failed.errors:
+            print("ERROR:", msg, file=sys.stderr)
+        print("%s: %d errors" % (failed.script, len(failed.errors)), file=sys.stderr)
         return 1
-    for name, lines in sections.items():
-        write_section(name + ".txt", lines)
-    print("wrote", ", ".join(sorted(sections)))
+    print("ok:", ", ".join(sorted(sections)))
     return 0
