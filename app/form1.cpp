@@ -90,8 +90,11 @@ void Form1::BuildOptions(QWidget* p8) {
     Spin1->setObjectName(QStringLiteral("Spin1"));
     Spin1->setGeometry(80, 4, 73, 23);
     Spin1->SetRange(1500, 2008);
-    Spin1->SetValue(1700);
-    connect(Spin1, &platform::SpinEdit::Changed, this, &Form1::Spin1Change);
+    Spin1->SetValue(view_.year);
+    connect(Spin1, &platform::SpinEdit::Changed, this, [this] {
+        view_.year = Spin1->Value();
+        Spin1Change();
+    });
 
     auto* group = new QGroupBox(QStringLiteral("Eigenschaften"), p8);
     group->setObjectName(QStringLiteral("Radiogroup1"));
@@ -104,10 +107,10 @@ void Form1::BuildOptions(QWidget* p8) {
         item->setGeometry(8, kItemTop + kind * kItemHeight, 165, kItemHeight);
         Radiogroup1->addButton(item, kind);
     }
-    Radiogroup1->button(0)->setChecked(true);
-    connect(Radiogroup1, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    Radiogroup1->button(view_.propertyKind)->setChecked(true);
+    connect(Radiogroup1, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
         if (checked) // the newly selected item; the one losing the mark reports too
-            FormShow();
+            Radiogroup1Click(kind);
     });
 
     Label4 = Label(p8, "Label4", QRect(16, 556, 148, 14), QStringLiteral("Aggregatzustand bei ..."),
@@ -116,8 +119,11 @@ void Form1::BuildOptions(QWidget* p8) {
     Spin2->setObjectName(QStringLiteral("Spin2"));
     Spin2->setGeometry(32, 576, 73, 23);
     Spin2->SetRange(-273, 1000);
-    Spin2->SetValue(20);
-    connect(Spin2, &platform::SpinEdit::Changed, this, &Form1::Spin1Change);
+    Spin2->SetValue(view_.temperature);
+    connect(Spin2, &platform::SpinEdit::Changed, this, [this] {
+        view_.temperature = Spin2->Value();
+        Spin1Change();
+    });
     Label3 = Label(p8, "Label3", QRect(112, 578, 16, 14), QStringLiteral("°C"), 0x000000);
     Label(p8, "Label5", QRect(15, 604, 141, 28),
           QStringLiteral("Für Informationen auf\nElementsymbol klicken"),
@@ -158,16 +164,6 @@ void Form1::BuildTableArea(QWidget* p6) {
     LB2->SetTabStopDialogUnits(120);
 }
 
-table::ViewState Form1::View() const {
-    table::ViewState view;
-    view.propertyKind = selection_.propertyKind;
-    view.cellWidth = selection_.cellWidth;
-    view.filter = selection_.filter;
-    view.year = Spin1->Value();
-    view.temperature = Spin2->Value();
-    return view;
-}
-
 void Form1::S7C() {
     close();
 }
@@ -185,16 +181,20 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::FormShow() {
-    selection_.cellWidth = data::kShownCellWidth;
+    view_.cellWidth = data::kShownCellWidth;
     for (int item = 0; item < table::kHistoryItem; ++item)
         CL1->SetChecked(item, true); // the history item keeps its mark, but is off until a click
-    selection_.filter = table::kAllFamilies;
+    view_.filter = table::kAllFamilies;
     Spin1Change();
 }
 
+void Form1::Radiogroup1Click(int kind) {
+    view_.propertyKind = kind;
+    FormShow();
+}
+
 void Form1::Spin1Change() {
-    selection_.propertyKind = Radiogroup1->checkedId();
-    const bool stateOfMatter = selection_.propertyKind == data::kStateOfMatterKind;
+    const bool stateOfMatter = view_.propertyKind == data::kStateOfMatterKind;
     Label3->setVisible(stateOfMatter);
     Label4->setVisible(stateOfMatter);
     Spin2->setVisible(stateOfMatter);
@@ -202,8 +202,8 @@ void Form1::Spin1Change() {
 }
 
 void Form1::CL1C() {
-    for (int item = 0; item < int(selection_.filter.size()); ++item)
-        selection_.filter[std::size_t(item)] = CL1->IsChecked(item);
+    for (int item = 0; item < int(view_.filter.size()); ++item)
+        view_.filter[std::size_t(item)] = CL1->IsChecked(item);
     PaintTable();
 }
 
@@ -214,7 +214,7 @@ void Form1::PaintTable() {
 
 void Form1::PB1P(QPainter& painter) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts_);
-    table::PB1P(canvas, View());
+    table::PB1P(canvas, view_);
     painter.drawImage(0, 0, canvas.Image());
     emit TablePainted();
 }
@@ -222,7 +222,7 @@ void Form1::PB1P(QPainter& painter) {
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves
 // the detail area as it is. Hidden cells are found all the same.
 void Form1::PB1M(int x, int y) {
-    const int z = details::ElementAt(x, y, selection_.cellWidth);
+    const int z = details::ElementAt(x, y, view_.cellWidth);
     if (z == 0)
         return;
     const details::ElementDetails shown =
@@ -235,7 +235,7 @@ void Form1::PB1M(int x, int y) {
 }
 
 void Form1::PB1MouseMove(int x, int y) {
-    if (details::ElementAt(x, y, selection_.cellWidth) != 0)
+    if (details::ElementAt(x, y, view_.cellWidth) != 0)
         PB1->setCursor(Qt::PointingHandCursor);
     else
         PB1->unsetCursor();

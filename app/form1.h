@@ -21,13 +21,6 @@ class TabListBox;
 
 namespace pse::app {
 
-// What the user has selected; the window owns the one instance and hands it to every pass.
-struct SelectionState {
-    int propertyKind = 0;
-    int cellWidth = data::kInitialCellWidth;
-    table::DisplayFilter filter{}; // all off until the window is first shown
-};
-
 // The one main window: the table surface, the detail area below it and the options on the right.
 class Form1 : public QWidget {
     Q_OBJECT
@@ -38,9 +31,9 @@ public:
 
     explicit Form1(QWidget* parent = nullptr);
 
-    const SelectionState& Selection() const { return selection_; }
-    // The inputs of the next paint pass: the selection and the two spin values as they read now.
-    table::ViewState View() const;
+    // What the user has chosen, as the next paint pass takes it. The window owns the one instance
+    // and keeps it current on every change of a control.
+    const table::ViewState& View() const { return view_; }
 
     // Closes the window, which ends the program.
     void S7C();
@@ -56,29 +49,30 @@ private:
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
-    void FormShow();
-    void Spin1Change();
-    void CL1C();
-    void PaintTable();
-    void PB1P(QPainter& painter);
-    void PB1M(int x, int y);
-    void PB1MouseMove(int x, int y);
-    void ShowIsotopes(const std::vector<double>& abundances);
+    void FormShow();                 // the window is shown, or another property selected
+    void Radiogroup1Click(int kind); // a property item is selected
+    void Spin1Change();              // the year or the temperature input changed
+    void CL1C();                     // a click in the filter list
+    void PaintTable();               // runs a paint pass of PB1 now
+    void PB1P(QPainter& painter);    // paint event of PB1: the whole table
+    void PB1M(int x, int y);         // mouse down on PB1: select the element there
+    void PB1MouseMove(int x, int y); // mouse move on PB1: the hand cursor over a cell
+    void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
 
-    SelectionState selection_;
+    table::ViewState view_; // cell width 52 and every filter off until the window is first shown
     platform::TextCache texts_; // rendered texts, reused by every pass
     QImage chart_;              // what PB2 shows: the last selection's chart, white at first
 
-    platform::CheckListBox* CL1 = nullptr;
-    platform::SpinEdit* Spin1 = nullptr;
-    platform::SpinEdit* Spin2 = nullptr;
-    QButtonGroup* Radiogroup1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    platform::PaintBox* PB1 = nullptr;
-    platform::PaintBox* PB2 = nullptr;
-    QLabel* P12 = nullptr;
-    platform::TabListBox* LB2 = nullptr;
+    platform::CheckListBox* CL1 = nullptr; // the family and history filters
+    platform::SpinEdit* Spin1 = nullptr;   // the history filter's year
+    platform::SpinEdit* Spin2 = nullptr;   // the state of matter's temperature, degrees Celsius
+    QButtonGroup* Radiogroup1 = nullptr;   // the twenty properties
+    QLabel* Label3 = nullptr;              // "°C" beside Spin2
+    QLabel* Label4 = nullptr;              // "Aggregatzustand bei ..." above Spin2
+    platform::PaintBox* PB1 = nullptr;     // the table
+    platform::PaintBox* PB2 = nullptr;     // the isotope chart
+    QLabel* P12 = nullptr;                 // the selected element's heading
+    platform::TabListBox* LB2 = nullptr;   // the selected element's details and isotopes
 };
 
 } // namespace pse::app

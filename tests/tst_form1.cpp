@@ -182,9 +182,9 @@ void TestForm1::texts() {
 
 void TestForm1::stateBeforeAndAfterShow() {
     Form1& form = *form_;
-    QCOMPARE(form.Selection().cellWidth, 52);
-    QCOMPARE(form.Selection().propertyKind, 0);
-    for (bool on : form.Selection().filter)
+    QCOMPARE(form.View().cellWidth, 52);
+    QCOMPARE(form.View().propertyKind, 0);
+    for (bool on : form.View().filter)
         QVERIFY(!on);
     QVERIFY(PropertyItem(form, 0)->isChecked());
     QCOMPARE(Child<SpinEdit>(form, "Spin1")->Value(), 1700);
@@ -192,10 +192,10 @@ void TestForm1::stateBeforeAndAfterShow() {
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Selection().cellWidth, 40);
+    QCOMPARE(form.View().cellWidth, 40);
     auto* filters = Child<CheckListBox>(form, "CL1");
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(form.Selection().filter[std::size_t(i)], i < 9);
+        QCOMPARE(form.View().filter[std::size_t(i)], i < 9);
         QCOMPARE(filters->IsChecked(i), i < 9);
     }
     QVERIFY(!Child(form, "Label3")->isVisible());
@@ -213,14 +213,14 @@ void TestForm1::propertySelection() {
     passes_->clear();
 
     QTest::mouseClick(PropertyItem(form, 6), Qt::LeftButton);
-    QCOMPARE(form.Selection().propertyKind, 6);
+    QCOMPARE(form.View().propertyKind, 6);
     QCOMPARE(passes_->count(), 1);
 
     QTest::mouseClick(PropertyItem(form, 6), Qt::LeftButton); // already selected
     QCOMPARE(passes_->count(), 1);
 
     QTest::keyClick(PropertyItem(form, 6), Qt::Key_Down); // the keyboard selects too
-    QCOMPARE(form.Selection().propertyKind, 7);
+    QCOMPARE(form.View().propertyKind, 7);
     QCOMPARE(passes_->count(), 2);
 }
 
@@ -276,15 +276,15 @@ void TestForm1::filterClicksApplyAllMarks() {
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1));
     QVERIFY(!filters->IsChecked(1));
     QCOMPARE(passes_->count(), 1);
-    QVERIFY(!form.Selection().filter[1]);
+    QVERIFY(!form.View().filter[1]);
 
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, TextOf(filters, 4));
     QVERIFY(filters->IsChecked(4)); // the text does not toggle
     QCOMPARE(passes_->count(), 2);  // but redraws all the same
 
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 9));
-    QVERIFY(form.Selection().filter[9]);
-    QVERIFY(!form.Selection().filter[1]);
+    QVERIFY(form.View().filter[9]);
+    QVERIFY(!form.View().filter[1]);
     QCOMPARE(passes_->count(), 3);
 }
 
@@ -299,11 +299,11 @@ void TestForm1::spaceTogglesWaitForTheNextClick() {
 
     QTest::keyClick(filters, Qt::Key_Space);
     QVERIFY(!filters->IsChecked(2));
-    QVERIFY(form.Selection().filter[2]);
+    QVERIFY(form.View().filter[2]);
     QCOMPARE(passes_->count(), 0);
 
     QTest::keyClick(filters, Qt::Key_Down); // a keyboard move applies every mark
-    QVERIFY(!form.Selection().filter[2]);
+    QVERIFY(!form.View().filter[2]);
     QCOMPARE(passes_->count(), 1);
 }
 
@@ -314,17 +314,17 @@ void TestForm1::propertyChangeResetsTheFamilies() {
     auto* filters = Child<CheckListBox>(form, "CL1");
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 0));
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 9));
-    QVERIFY(!form.Selection().filter[0] && form.Selection().filter[9]);
+    QVERIFY(!form.View().filter[0] && form.View().filter[9]);
     passes_->clear();
 
     QTest::mouseClick(PropertyItem(form, 4), Qt::LeftButton);
     QCOMPARE(passes_->count(), 1);
     QVERIFY(filters->IsChecked(0));
-    QVERIFY(form.Selection().filter[0]);
-    QVERIFY(filters->IsChecked(9));       // the history mark stays
-    QVERIFY(!form.Selection().filter[9]); // but is off until the next click
+    QVERIFY(form.View().filter[0]);
+    QVERIFY(filters->IsChecked(9));  // the history mark stays
+    QVERIFY(!form.View().filter[9]); // but is off until the next click
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, TextOf(filters, 3));
-    QVERIFY(form.Selection().filter[9]);
+    QVERIFY(form.View().filter[9]);
 }
 
 void TestForm1::clickShowsTheElement() {
