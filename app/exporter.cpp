@@ -5,6 +5,7 @@
 #include "image_canvas.h"
 #include "isotope_chart.h"
 #include "listing.h"
+#include "numbers.h"
 #include "number_format.h"
 #include "paint_pass.h"
 #include "property_kinds.h"
@@ -22,20 +23,15 @@
 namespace pse::app {
 namespace {
 
-// `text` as a whole number from `low` to `high`: decimal digits with an optional sign, nothing
-// else, not even spaces.
+// `text` as a whole number from `low` to `high`, by the table's integer rule (data::ParseInteger)
+// except that leading blanks are refused: on a command line they only come from a quoting slip.
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
-    const qsizetype first = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
-    if (text.size() == first)
+    if (text.startsWith(u' '))
         return std::nullopt;
-    for (qsizetype i = first; i < text.size(); ++i)
-        if (text[i] < u'0' || text[i] > u'9')
-            return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok || value < low || value > high)
+    const std::optional<std::int32_t> value = data::ParseInteger(text.toStdString());
+    if (!value || *value < low || *value > high)
         return std::nullopt;
-    return value;
+    return *value;
 }
 
 // The family captions as a list for messages: "Leichtmetalle, Metalle, ..., Aktinide".
