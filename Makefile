@@ -37,13 +37,22 @@ bench-startup: deps
 	@cmake --build build-bench -j $(JOBS) --target startup_form1 startup_bare
 	@bench/startup.sh build-bench
 
+# Each target fuzzes for its share of FUZZ_SECONDS, at least 5 seconds, from its seeds in
+# fuzz/seeds/<name> and the corpus it grew before in build-fuzz/corpus/<name>.
+FUZZ_TARGETS := numbers isotopes value_extraction spin_edit
+
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DPSE_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_numbers
-	@mkdir -p build-fuzz/corpus
-	@build-fuzz/fuzz/fuzz_numbers -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-		build-fuzz/corpus fuzz/seeds
+	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@seconds=$$(( $(FUZZ_SECONDS) / $(words $(FUZZ_TARGETS)) )); [ $$seconds -ge 5 ] || seconds=5; \
+	for name in $(FUZZ_TARGETS); do \
+		echo "fuzz_$$name: $$seconds s"; \
+		mkdir -p build-fuzz/corpus/$$name; \
+		build-fuzz/fuzz/fuzz_$$name -max_total_time=$$seconds -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/fuzz_$$name- build-fuzz/corpus/$$name fuzz/seeds/$$name \
+			|| exit 1; \
+	done
 
 package: deps
 	@cmake -S . -B build-package -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release \

@@ -17,7 +17,8 @@ bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Optional leading blanks, an optional sign, ASCII digits, nothing after, within 32 bits.
+} // namespace
+
 std::optional<int> ReadInteger(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
@@ -43,8 +44,6 @@ std::optional<int> ReadInteger(const QString& text) {
         return std::nullopt;
     return static_cast<int>(value);
 }
-
-} // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
     : QAbstractSpinBox(parent) {

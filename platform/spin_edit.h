@@ -2,7 +2,15 @@
 
 #include <QAbstractSpinBox>
 
+#include <optional>
+
 namespace pse::platform {
+
+// The rule SpinEdit reads its text by: optional leading blanks, an optional sign, ASCII decimal
+// digits and nothing after, within the 32-bit range; no value for any other text. It is the rule
+// of data::ParseInteger, written again over QString because the platform layer stands below the
+// element data; the fuzzer fuzz_spin_edit holds the two to the same answers.
+std::optional<int> ReadInteger(const QString& text);
 
 // An integer input with up and down buttons whose value is read from its text, as typed.
 //
