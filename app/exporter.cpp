@@ -5,10 +5,10 @@
 #include "image_canvas.h"
 #include "isotope_chart.h"
 #include "listing.h"
-#include "numbers.h"
 #include "number_format.h"
+#include "numbers.h"
 #include "paint_pass.h"
-#include "property_kinds.h"
+#include "properties.h"
 
 #include <QBuffer>
 #include <QCommandLineOption>
@@ -118,15 +118,15 @@ Failure Usage(const QString& message) {
 // The table's view state from the table options, as the window builds it at cell width 40.
 std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parser,
                                                  const Options& options) {
-    table::ViewState view = table::ShownView(0);
+    table::ViewState view = table::ShownView(table::PropertyKind::OxideCharacter);
     if (parser.isSet(options.property)) {
         const QString text = parser.value(options.property);
-        const std::optional<int> kind = PropertyKindNamed(text);
+        const std::optional<table::PropertyKind> kind = PropertyKindNamed(text);
         if (!kind)
             return Usage(QString("unknown property '%1': expected 0..%2 or a caption from "
                                  "--list-properties")
                              .arg(text)
-                             .arg(data::kPropertyKindCount - 1));
+                             .arg(table::kPropertyCount - 1));
         view.propertyKind = *kind;
     }
     if (parser.isSet(options.year)) {
@@ -295,13 +295,12 @@ std::optional<Failure> Perform(const Job& job, QIODevice& out) {
 
 } // namespace
 
-std::optional<int> PropertyKindNamed(const QString& text) {
-    if (const std::optional<int> kind = WholeNumber(text, 0, data::kPropertyKindCount - 1))
-        return kind;
-    for (int kind = 0; kind < data::kPropertyKindCount; ++kind)
-        if (text.compare(QString::fromUtf8(data::PropertyKind(kind).caption),
-                         Qt::CaseInsensitive) == 0)
-            return kind;
+std::optional<table::PropertyKind> PropertyKindNamed(const QString& text) {
+    if (const std::optional<int> index = WholeNumber(text, 0, table::kPropertyCount - 1))
+        return table::PropertyAt(*index);
+    for (const table::Property& property : table::kProperties)
+        if (text.compare(QString::fromUtf8(property.caption), Qt::CaseInsensitive) == 0)
+            return property.kind;
     return std::nullopt;
 }
 
@@ -367,11 +366,9 @@ int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
                      .toUtf8());
     } else if (parser.isSet(options.listProperties)) {
         QByteArray list;
-        for (int kind = 0; kind < data::kPropertyKindCount; ++kind) {
-            const std::string_view caption = data::PropertyKind(kind).caption;
-            list += QByteArray::number(kind) + '\t' +
-                    QByteArray(caption.data(), qsizetype(caption.size())) + '\n';
-        }
+        for (const table::Property& property : table::kProperties)
+            list += QByteArray::number(table::Index(property.kind)) + '\t' +
+                    QByteArray(property.caption.data(), qsizetype(property.caption.size())) + '\n';
         failure = WriteOut(out, list);
     } else {
         const std::variant<Job, Failure> job = ReadJob(parser, options);

@@ -28,9 +28,9 @@ inline constexpr int kExitUsage = 2;
 // Pictures are enlarged by a whole factor for print, at most this one.
 inline constexpr int kMaxScale = 8;
 
-// The property kind that `text` names: its number "0".."19" or its caption, compared without
-// regard to case. No value for anything else.
-std::optional<int> PropertyKindNamed(const QString& text);
+// The property that `text` names: its place "0".."19" in the selection list or its caption,
+// compared without regard to case. No value for anything else.
+std::optional<table::PropertyKind> PropertyKindNamed(const QString& text);
 
 // The element that `text` names: its number "1".."118" or its symbol in exact case. No value for
 // anything else; the element may still be one that cannot be selected.

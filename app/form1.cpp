@@ -8,7 +8,7 @@
 #include "number_format.h"
 #include "paint_box.h"
 #include "paint_pass.h"
-#include "property_kinds.h"
+#include "properties.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
 
@@ -102,15 +102,16 @@ void Form1::BuildOptions(QWidget* p8) {
     Radiogroup1 = new QButtonGroup(this);
     constexpr int kItemTop = 16;
     constexpr int kItemHeight = 16;
-    for (int kind = 0; kind < data::kPropertyKindCount; ++kind) {
-        auto* item = new QRadioButton(QString::fromUtf8(data::PropertyKind(kind).caption), group);
-        item->setGeometry(8, kItemTop + kind * kItemHeight, 165, kItemHeight);
-        Radiogroup1->addButton(item, kind);
+    for (const table::Property& property : table::kProperties) {
+        const int index = table::Index(property.kind);
+        auto* item = new QRadioButton(QString::fromUtf8(property.caption), group);
+        item->setGeometry(8, kItemTop + index * kItemHeight, 165, kItemHeight);
+        Radiogroup1->addButton(item, index);
     }
-    Radiogroup1->button(view_.propertyKind)->setChecked(true);
-    connect(Radiogroup1, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
+    Radiogroup1->button(table::Index(view_.propertyKind))->setChecked(true);
+    connect(Radiogroup1, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) // the newly selected item; the one losing the mark reports too
-            Radiogroup1Click(kind);
+            Radiogroup1Click(*table::PropertyAt(index));
     });
 
     Label4 = Label(p8, "Label4", QRect(16, 556, 148, 14), QStringLiteral("Aggregatzustand bei ..."),
@@ -188,13 +189,13 @@ void Form1::FormShow() {
     Spin1Change();
 }
 
-void Form1::Radiogroup1Click(int kind) {
+void Form1::Radiogroup1Click(table::PropertyKind kind) {
     view_.propertyKind = kind;
     FormShow();
 }
 
 void Form1::Spin1Change() {
-    const bool stateOfMatter = view_.propertyKind == data::kStateOfMatterKind;
+    const bool stateOfMatter = view_.propertyKind == table::PropertyKind::StateOfMatter;
     Label3->setVisible(stateOfMatter);
     Label4->setVisible(stateOfMatter);
     Spin2->setVisible(stateOfMatter);

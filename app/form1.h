@@ -49,13 +49,13 @@ private:
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
-    void FormShow();                 // the window is shown, or another property selected
-    void Radiogroup1Click(int kind); // a property item is selected
-    void Spin1Change();              // the year or the temperature input changed
-    void CL1C();                     // a click in the filter list
-    void PaintTable();               // runs a paint pass of PB1 now
-    void PB1P(QPainter& painter);    // paint event of PB1: the whole table
-    void PB1M(int x, int y);         // mouse down on PB1: select the element there
+    void FormShow(); // the window is shown, or another property selected
+    void Radiogroup1Click(table::PropertyKind kind); // a property item is selected
+    void Spin1Change();                              // the year or the temperature input changed
+    void CL1C();                                     // a click in the filter list
+    void PaintTable();                               // runs a paint pass of PB1 now
+    void PB1P(QPainter& painter);                    // paint event of PB1: the whole table
+    void PB1M(int x, int y);                         // mouse down on PB1: select the element there
     void PB1MouseMove(int x, int y); // mouse move on PB1: the hand cursor over a cell
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
 

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace pse;
+using P = table::PropertyKind;
 
 void BM_Floor(benchmark::State& state) {
     QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
@@ -43,10 +44,13 @@ void Pass(benchmark::State& state, table::ViewState view) {
     }
 }
 
+// Every property, by its place in the selection list.
 void BM_Pass(benchmark::State& state) {
-    Pass(state, table::ShownView(int(state.range(0))));
+    const table::Property& property = table::PropertyOf(*table::PropertyAt(int(state.range(0))));
+    state.SetLabel(std::string(property.caption));
+    Pass(state, table::ShownView(property.kind));
 }
-BENCHMARK(BM_Pass)->DenseRange(0, 19)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pass)->DenseRange(0, table::kPropertyCount - 1)->Unit(benchmark::kMicrosecond);
 
 // The first pass of a window: no text rendered yet (Qt's own glyph cache stays warm).
 void BM_PassFirst(benchmark::State& state) {
@@ -54,7 +58,7 @@ void BM_PassFirst(benchmark::State& state) {
     for (auto _ : state) {
         platform::TextCache texts;
         platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts);
-        table::PB1P(canvas, table::ShownView(0));
+        table::PB1P(canvas, table::ShownView(P::OxideCharacter));
         QPainter painter(&surface);
         painter.drawImage(0, 0, canvas.Image());
     }
@@ -62,7 +66,7 @@ void BM_PassFirst(benchmark::State& state) {
 BENCHMARK(BM_PassFirst)->Unit(benchmark::kMicrosecond);
 
 void BM_PassHistory1700(benchmark::State& state) {
-    table::ViewState view = table::ShownView(0);
+    table::ViewState view = table::ShownView(P::OxideCharacter);
     view.filter[table::kHistoryItem] = true;
     view.year = 1700;
     Pass(state, view);

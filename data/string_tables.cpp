@@ -29,9 +29,6 @@ consteval std::array<std::string_view, N> SplitLines(std::string_view text) {
     return lines;
 }
 
-constexpr char kLegendCaptionsText[] = {
-#include "legend_captions.inc"
-};
 constexpr char kElementNamesText[] = {
 #include "element_names.inc"
 };
@@ -46,16 +43,12 @@ template <std::size_t Size> constexpr std::string_view View(const char (&text)[S
     return {text, Size};
 }
 
-constexpr auto kLegendCaptions = SplitLines<193>(View(kLegendCaptionsText));
 constexpr auto kElementNames = SplitLines<2 * kElementCount>(View(kElementNamesText));
 constexpr auto kPropertyTable = SplitLines<4018>(View(kPropertyTableText));
 constexpr auto kIsotopes = SplitLines<604>(View(kIsotopesText));
 
 } // namespace
 
-Lines LegendCaptions() {
-    return kLegendCaptions;
-}
 Lines ElementNames() {
     return kElementNames;
 }
@@ -64,12 +57,6 @@ Lines PropertyTable() {
 }
 Lines IsotopeLines() {
     return kIsotopes;
-}
-
-std::string_view LegendCaption(int kind, int klass) {
-    assert(kind >= 0 && kind <= 19 && klass >= 0 && klass <= 9);
-    const auto line = static_cast<std::size_t>(kind * 10 + klass);
-    return line < kLegendCaptions.size() ? kLegendCaptions[line] : std::string_view{};
 }
 
 std::string_view GermanName(int z) {

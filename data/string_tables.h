@@ -1,6 +1,6 @@
 #pragma once
 
-// The four built-in text lists and the rules by which readers find an element's line in them.
+// The three built-in text lists and the rules by which readers find an element's line in them.
 // Lines are UTF-8 texts whose characters all lie in ISO 8859-1; numbers in them use a point.
 
 #include <cstddef>
@@ -13,14 +13,9 @@ namespace pse::data {
 
 using Lines = std::span<const std::string_view>;
 
-Lines LegendCaptions(); // ten captions per property kind; 193 lines, kind 19 cut short
-Lines ElementNames();   // German names of 1..118, then their Latin names; 236 lines
-Lines PropertyTable();  // 35 sections, each a "[Header]" line and then a line per element
-Lines IsotopeLines();   // 302 pairs of a label ("U-*238") and an abundance line ("99.275")
-
-// Caption of class `klass` (0..9) of property `kind` (0..19). Empty when the kind has no such
-// class, including the lines past the end of the list that kind 19 would read.
-std::string_view LegendCaption(int kind, int klass);
+Lines ElementNames();  // German names of 1..118, then their Latin names; 236 lines
+Lines PropertyTable(); // 35 sections, each a "[Header]" line and then a line per element
+Lines IsotopeLines();  // 302 pairs of a label ("U-*238") and an abundance line ("99.275")
 
 std::string_view GermanName(int z); // "-" for element 117
 std::string_view LatinName(int z);

@@ -5,7 +5,7 @@
 // agree with the year the colouring reads.
 #include "element_tables.h"
 #include "numbers.h"
-#include "property_kinds.h"
+#include "properties.h"
 #include "string_tables.h"
 #include "value_extraction.h"
 
@@ -24,7 +24,10 @@ namespace {
 using pse::data::LeadingInteger;
 using pse::data::ParseNumber;
 using pse::table::ElementValue;
-using pse::table::ExtractValue;
+using pse::table::Property;
+using pse::table::PropertyKind;
+using pse::table::PropertyOf;
+using P = pse::table::PropertyKind;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -32,11 +35,15 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 static_assert(std::numeric_limits<long double>::digits >= 64,
               "the oracle needs the 53-bit significand times 7 bits exactly");
 
-void Check(bool ok, const char* what, int kind) {
+void Check(bool ok, const char* what, PropertyKind kind) {
     if (ok)
         return;
-    std::fprintf(stderr, "violated under kind %d: %s\n", kind, what);
+    std::fprintf(stderr, "violated under %s: %s\n", PropertyOf(kind).caption.data(), what);
     std::abort();
+}
+
+ElementValue ExtractValue(PropertyKind kind, int z, std::string_view line) {
+    return pse::table::ExtractValue(PropertyOf(kind), z, line);
 }
 
 bool SameDouble(double a, double b) {
@@ -58,15 +65,21 @@ std::int32_t Expected(std::string_view line, int factor, std::int32_t fallback) 
     return v ? OracleTruncate(*v, factor) : fallback;
 }
 
-void CheckKind(int kind, int z, std::string_view line) {
+// The rules are written out here by property, apart from the rows that drive the extraction.
+void CheckKind(PropertyKind kind, int z, std::string_view line) {
     const ElementValue v = ExtractValue(kind, z, line);
     const std::int32_t p = v.propertyValue;
-    if (!pse::table::ReadsLine(kind, z)) {
+    const bool readsLine = kind != P::OxideCharacter && kind != P::Groups &&
+                           kind != P::MetalsAndNonmetals && kind != P::None &&
+                           !(kind == P::CrystalStructure && z >= 96);
+    Check(readsLine == pse::table::ReadsLine(PropertyOf(kind), z), "which elements read a line",
+          kind);
+    if (!readsLine) {
         Check(p == 0 && SameDouble(v.melt, 0.0) && SameDouble(v.boil, 0.0) && v.stateMarker == '-',
               "a kind that reads no line leaves the value as it is", kind);
         return;
     }
-    if (kind == pse::data::kStateOfMatterKind) {
+    if (kind == P::StateOfMatter) {
         const std::size_t slash = line.find('/');
         const std::optional<double> melt = ParseNumber(line.substr(0, slash));
         const std::optional<double> boil =
@@ -81,16 +94,16 @@ void CheckKind(int kind, int z, std::string_view line) {
     Check(SameDouble(v.melt, 0.0) && SameDouble(v.boil, 0.0) && v.stateMarker == '-',
           "only the state of matter sets the temperatures", kind);
     switch (kind) {
-    case 3:  // electronegativity, in tenths
-    case 10: // abundance, in tenths
+    case P::Electronegativity: // in tenths
+    case P::CrustalAbundance:  // in tenths
         Check(p == Expected(line, 10, 0), "tenths truncated, 0 for no number", kind);
         break;
-    case 4: {
+    case P::Discovery: {
         Check(p >= -999 && p <= 9999, "a year of at most four characters", kind);
         Check(p == LeadingInteger(line.substr(0, 4)), "leading integer of four characters", kind);
         break;
     }
-    case 5:
+    case P::Density:
         // Gases are stored negative; their density class is -1, a missing one -1000.
         Check(p == -1000 || p == -1 || p >= 0, "density view range", kind);
         if (const std::optional<double> d = ParseNumber(line))
@@ -98,24 +111,24 @@ void CheckKind(int kind, int z, std::string_view line) {
         else
             Check(p == -1000, "no density", kind);
         break;
-    case 9:
-    case 14:
-    case 15: // ionisation energies, in hundredths
+    case P::IonisationEnergy:
+    case P::SecondIonisation:
+    case P::ThirdIonisation: // in hundredths
         Check(p == Expected(line, 100, 0), "hundredths truncated, 0 for no number", kind);
         break;
-    case 6:
-    case 7:
-    case 8:
-    case 11:
-    case 12:
-    case 18:
+    case P::MeltingPoint:
+    case P::BoilingPoint:
+    case P::IonicRadius:
+    case P::AtomicRadius:
+    case P::FormationEnthalpy:
+    case P::SpecificHeat:
         Check(p == Expected(line, 1, -10000), "truncated, -10000 for no number", kind);
         break;
-    case 13:
+    case P::PrincipalValence:
         Check(p >= -9 && p <= 99, "a valence of at most two characters", kind);
         Check(p == LeadingInteger(line.substr(0, 2)), "leading integer of two characters", kind);
         break;
-    case 16: {
+    case P::CrystalStructure: {
         const std::size_t comma = line.find(',');
         Check(p == LeadingInteger(comma == std::string_view::npos ? line : line.substr(comma + 1)),
               "leading integer after the first comma", kind);
@@ -143,12 +156,12 @@ void CheckDiscoveryYears(std::string_view text) {
         const std::int16_t year = years[std::size_t(z - 1)];
         const auto whole = pse::data::ParseInteger(line.substr(0, 4));
         if (header == table.size() || !whole) {
-            Check(year == 1500, "unknown year", 4);
+            Check(year == 1500, "unknown year", P::Discovery);
             continue;
         }
-        Check(year == *whole, "the year as written", 4);
-        Check(year == ExtractValue(4, z, line).propertyValue, "the filter's year is the colour's",
-              4);
+        Check(year == *whole, "the year as written", P::Discovery);
+        Check(year == ExtractValue(P::Discovery, z, line).propertyValue,
+              "the filter's year is the colour's", P::Discovery);
     }
 }
 
@@ -159,8 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int z = 1 + data[0] % pse::data::kElementCount;
     const std::string_view line(reinterpret_cast<const char*>(data) + 1, size - 1);
-    for (int kind = 0; kind < pse::data::kPropertyKindCount; ++kind)
-        CheckKind(kind, z, line);
+    for (const Property& property : pse::table::kProperties)
+        CheckKind(property.kind, z, line);
     CheckDiscoveryYears(line);
     return 0;
 }

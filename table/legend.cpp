@@ -2,8 +2,6 @@
 
 #include "element_tables.h"
 #include "grid_geometry.h"
-#include "property_kinds.h"
-#include "string_tables.h"
 
 #include <string>
 
@@ -26,7 +24,8 @@ constexpr int kSwatchWidth = 20, kSwatchHeight = 9;
 
 } // namespace
 
-void DrawLegend(platform::Canvas& canvas, int kind, int cellWidth, int temperature) {
+void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth,
+                int temperature) {
     using platform::Style;
     const int shift = data::IsWideLayout(cellWidth) ? kWideShift : 0;
 
@@ -37,8 +36,8 @@ void DrawLegend(platform::Canvas& canvas, int kind, int cellWidth, int temperatu
     canvas.SetFontSize(8);
     canvas.SetBrushStyle(Style::Clear);
 
-    std::string title(data::PropertyKind(kind).caption);
-    if (kind == data::kStateOfMatterKind)
+    std::string title(property.caption);
+    if (property.kind == PropertyKind::StateOfMatter)
         title += " bei " + std::to_string(temperature) + "°C";
     canvas.TextOut(shift + kTitleX, kTitleY, title);
 
@@ -47,7 +46,7 @@ void DrawLegend(platform::Canvas& canvas, int kind, int cellWidth, int temperatu
             const int klass = column * kRows + row;
             const int x = shift + kColumnX + column * kColumnPitch;
             const int y = row * kRowPitch;
-            const std::string_view caption = data::LegendCaption(kind, klass);
+            const std::string_view caption = property.legend[std::size_t(klass)];
             canvas.SetBrushStyle(Style::Clear);
             if (caption.empty())
                 continue;

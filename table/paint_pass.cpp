@@ -4,7 +4,7 @@
 #include "filters.h"
 #include "grid_geometry.h"
 #include "legend.h"
-#include "property_kinds.h"
+#include "properties.h"
 #include "string_tables.h"
 #include "value_extraction.h"
 
@@ -37,7 +37,7 @@ void DrawElementCell(Canvas& canvas, const PassState& pass, int z, const Element
         canvas.Rectangle(cell.left, cell.top, cell.right + 1, cell.bottom + 1);
         return;
     }
-    ClassifyElement(canvas, view.propertyKind, z, value, pass.temperature);
+    ClassifyElement(canvas, PropertyOf(view.propertyKind), z, value, pass.temperature);
     canvas.Rectangle(cell.left, cell.top, cell.right, cell.bottom);
 
     // A raised bevel inside the outline: light along the left and top edges, shadow one pixel in
@@ -86,7 +86,8 @@ std::array<Heading, 16> GroupHeadings(int cw) {
 void PB1P(Canvas& canvas, const ViewState& view) {
     canvas.SetFont("Verdana", 10);
     PassState pass{view, double(view.temperature), {}};
-    DrawLegend(canvas, view.propertyKind, view.cellWidth, view.temperature);
+    const Property& property = PropertyOf(view.propertyKind);
+    DrawLegend(canvas, property, view.cellWidth, view.temperature);
 
     canvas.SetBrushStyle(Style::Clear);
     for (const Heading& heading : GroupHeadings(view.cellWidth))
@@ -95,17 +96,12 @@ void PB1P(Canvas& canvas, const ViewState& view) {
     if (view.filter[kHistoryItem])
         pass.years = BuildDiscoveryYears();
 
-    const int kind = view.propertyKind;
-    const std::string_view header = data::PropertyKind(kind).section;
-    const auto section = header.empty() ? std::nullopt : data::SectionLookup(header);
-    int cursor = 1; // the section's line for the next element that reads one
+    const auto section =
+        property.section.empty() ? std::nullopt : data::SectionLookup(property.section);
     for (int z = 1; z <= data::kElementCount; ++z) {
-        ElementValue value;
-        if (ReadsLine(kind, z)) {
-            value = ExtractValue(kind, z, section ? section->Line(cursor) : std::string_view{});
-            ++cursor;
-        }
-        DrawElementCell(canvas, pass, z, value);
+        // The elements that read a line come first, so element z's line is the z-th.
+        const std::string_view line = section ? section->Line(z) : std::string_view{};
+        DrawElementCell(canvas, pass, z, ExtractValue(property, z, line));
     }
 }
 

@@ -1,74 +1,49 @@
 #include "value_extraction.h"
 
+#include "element_tables.h"
 #include "numbers.h"
 
 namespace pse::table {
 namespace {
 
-using data::LeadingInteger;
-using data::ParseNumber;
-using data::Truncate;
-using data::TruncateProduct;
-
-constexpr std::int32_t kNoDensity = -1000;
-constexpr std::int32_t kNoValue = -10000;
 constexpr std::int16_t kUnknownYear = 1500;
-
-// A number scaled and truncated; a line that is no number counts as 0.
-std::int32_t Scaled(std::string_view line, int factor) {
-    return TruncateProduct(ParseNumber(line).value_or(0.0), factor);
-}
-
-// A number truncated, or `fallback` when the line is no number.
-std::int32_t OrFallback(std::string_view line, std::int32_t fallback) {
-    const auto v = ParseNumber(line);
-    return v ? Truncate(*v) : fallback;
-}
 
 } // namespace
 
-ElementValue ExtractValue(int kind, int z, std::string_view line) {
+ElementValue ExtractValue(const Property& property, int z, std::string_view line) {
+    using data::LeadingInteger;
+    using data::ParseNumber;
     ElementValue value;
-    switch (kind) {
-    case 3:
-        value.propertyValue = Scaled(line, 10);
+    if (!ReadsLine(property, z))
+        return value;
+    switch (property.reading) {
+    case Reading::Nothing:
         break;
-    case 4:
-        value.propertyValue = LeadingInteger(line.substr(0, 4));
+    case Reading::Scaled: // a line that is no number counts as 0
+        value.propertyValue =
+            data::TruncateProduct(ParseNumber(line).value_or(0.0), property.factor);
         break;
-    case 5:
+    case Reading::Truncated: {
+        const auto v = ParseNumber(line);
+        value.propertyValue = v ? data::Truncate(*v) : property.fallback;
+        break;
+    }
+    case Reading::Density:
         if (const auto v = ParseNumber(line))
-            value.propertyValue = *v < 0 ? -1 : Truncate(*v); // gases are stored negative
+            value.propertyValue = *v < 0 ? -1 : data::Truncate(*v); // gases are stored negative
         else
-            value.propertyValue = kNoDensity;
+            value.propertyValue = property.fallback;
         break;
-    case 6:
-    case 7:
-    case 8:
-    case 11:
-    case 12:
-    case 18:
-        value.propertyValue = OrFallback(line, kNoValue);
+    case Reading::LeadingInteger:
+        value.propertyValue = LeadingInteger(line.substr(0, std::size_t(property.factor)));
         break;
-    case 9:
-    case 14:
-    case 15:
-        value.propertyValue = Scaled(line, 100);
+    case Reading::AfterComma: {
+        const std::size_t comma = line.find(',');
+        value.propertyValue =
+            LeadingInteger(comma == std::string_view::npos ? line : line.substr(comma + 1));
         break;
-    case 10:
-        value.propertyValue = Scaled(line, 10);
-        break;
-    case 13:
-        value.propertyValue = LeadingInteger(line.substr(0, 2));
-        break;
-    case 16:
-        if (ReadsLine(kind, z)) {
-            const std::size_t comma = line.find(',');
-            value.propertyValue =
-                LeadingInteger(comma == std::string_view::npos ? line : line.substr(comma + 1));
-        }
-        break;
-    case 17: {
+    }
+    case Reading::MeltBoil: {
         const std::size_t slash = line.find('/');
         const std::string_view before = line.substr(0, slash);
         const std::string_view after =
@@ -79,8 +54,6 @@ ElementValue ExtractValue(int kind, int z, std::string_view line) {
         value.stateMarker = boil ? '#' : '-';
         break;
     }
-    default:
-        break;
     }
     return value;
 }

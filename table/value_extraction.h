@@ -2,7 +2,7 @@
 
 // How a paint pass turns an element's line of the selected section into the value it colours by.
 
-#include "element_tables.h"
+#include "properties.h"
 #include "string_tables.h"
 
 #include <array>
@@ -12,20 +12,15 @@
 namespace pse::table {
 
 struct ElementValue {
-    std::int32_t propertyValue = 0; // kinds 3..16 and 18
-    double melt = 0.0;              // kind 17: degrees Celsius, 0 when not a number
+    std::int32_t propertyValue = 0; // every reading but MeltBoil
+    double melt = 0.0;              // MeltBoil: degrees Celsius, 0 when not a number
     double boil = 0.0;
-    char stateMarker = '-'; // kind 17: '#' when the boiling point is a number, else '-'
+    char stateMarker = '-'; // MeltBoil: '#' when the boiling point is a number, else '-'
 };
 
-// Whether element z reads a line of its section under `kind`: every kind with a section, except
-// the crystal structure for elements from 96 on, which are taken as unknown without reading.
-constexpr bool ReadsLine(int kind, int z) {
-    return kind >= 3 && kind <= 18 && !(kind == 16 && z >= 96);
-}
-
-// The value of element z under `kind` from its `line` (ignored when ReadsLine is false).
-ElementValue ExtractValue(int kind, int z, std::string_view line);
+// The value of element z under `property` from its `line`, by the property's reading. An element
+// that reads no line (ReadsLine is false) takes the default value whatever `line` holds.
+ElementValue ExtractValue(const Property& property, int z, std::string_view line);
 
 // Discovery years from the first four characters of each "[Zeit]" line; 1500 where those are no
 // integer. Index z - 1.

@@ -4,6 +4,7 @@
 // the window builds and hands over.
 
 #include "element_tables.h"
+#include "properties.h"
 
 #include <array>
 #include <string_view>
@@ -23,7 +24,7 @@ inline constexpr DisplayFilter kAllFamilies{true, true, true, true, true,
                                             true, true, true, true, false};
 
 struct ViewState {
-    int propertyKind = 0;
+    PropertyKind propertyKind = PropertyKind::OxideCharacter;
     int cellWidth = data::kInitialCellWidth;
     DisplayFilter filter{};
     int year = 1700;      // the year input as it reads, possibly outside its range while typed
@@ -32,7 +33,7 @@ struct ViewState {
 
 // What the window shows for property `kind` once it is selected: every family, history off, the
 // pitch of the shown window, the year and temperature inputs at their start values.
-constexpr ViewState ShownView(int kind, int cellWidth = data::kShownCellWidth) {
+constexpr ViewState ShownView(PropertyKind kind, int cellWidth = data::kShownCellWidth) {
     ViewState view;
     view.propertyKind = kind;
     view.cellWidth = cellWidth;

@@ -4,7 +4,7 @@
 #include "canvas.h"
 #include "classify.h"
 #include "element_tables.h"
-#include "property_kinds.h"
+#include "properties.h"
 #include "string_tables.h"
 #include "value_extraction.h"
 
@@ -17,15 +17,18 @@
 using namespace pse;
 using table::ClassIndex;
 using table::ElementValue;
+using table::PropertyKind;
+using table::PropertyOf;
+using P = table::PropertyKind;
+
+Q_DECLARE_METATYPE(pse::table::PropertyKind)
 
 namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr int kRuleKinds = 19; // kinds 0..18 have classes
-
-QString Caption(int kind) {
-    return QString::fromUtf8(data::PropertyKind(kind).caption);
+QString Caption(PropertyKind kind) {
+    return QString::fromUtf8(PropertyOf(kind).caption);
 }
 
 ElementValue ValueOf(std::int32_t propertyValue) {
@@ -37,51 +40,54 @@ ElementValue ValueOf(std::int32_t propertyValue) {
 // The class limits of each kind, written down apart from the classifier's own tables:
 // "low..high=class" or "value=class", and the class of every other value.
 struct ClassTable {
-    int kind;
+    PropertyKind kind;
     const char* ranges;
     int otherwise;
 };
 
 const ClassTable kTables[] = {
-    {3, "0=0 7..9=1 10..14=2 15..19=3 20..24=4 25..32=5", 6},
-    {4, "1..1699=1 1700..1749=2 1750..1799=3 1800..1849=4 1850..1899=5 1900..1949=6 1950..2019=7",
-     0},
-    {5, "-1=0 0=2 1..2=3 3..4=4 5..7=5 8..9=6 10..14=7 15..30=8", 1},
-    {6,
+    {P::Electronegativity, "0=0 7..9=1 10..14=2 15..19=3 20..24=4 25..32=5", 6},
+    {P::Discovery,
+     "1..1699=1 1700..1749=2 1750..1799=3 1800..1849=4 1850..1899=5 1900..1949=6 1950..2019=7", 0},
+    {P::Density, "-1=0 0=2 1..2=3 3..4=4 5..7=5 8..9=6 10..14=7 15..30=8", 1},
+    {P::MeltingPoint,
      "-300..-100=0 -99..0=1 1..100=2 101..400=3 401..800=4 801..1200=5 1201..2000=6 "
      "2001..3000=7 3001..6000=8",
      9},
-    {7,
+    {P::BoilingPoint,
      "-300..-100=0 -99..200=1 201..1000=2 1001..1800=3 1801..2400=4 2401..3000=5 3001..4000=6 "
      "4001..5000=7 5001..6000=8",
      9},
-    {8, "-10000..0=0 1..20=1 21..40=2 41..60=3 61..80=4 81..100=5 101..150=6 151..200=7 201..250=8",
+    {P::IonicRadius,
+     "-10000..0=0 1..20=1 21..40=2 41..60=3 61..80=4 81..100=5 101..150=6 151..200=7 201..250=8",
      9},
-    {9,
+    {P::IonisationEnergy,
      "-10000..0=0 1..500=1 501..600=2 601..700=3 701..800=4 801..1000=5 1001..1200=6 "
      "1201..1500=7 1501..2000=8",
      9},
-    {10, "0..1=0 2..10=1 11..50=2 51..100=3 101..500=4 501..1000=5 1001..2000=6 2001..25000=7", 9},
-    {11,
+    {P::CrustalAbundance,
+     "0..1=0 2..10=1 11..50=2 51..100=3 101..500=4 501..1000=5 1001..2000=6 2001..25000=7", 9},
+    {P::AtomicRadius,
      "-10000..0=0 1..20=1 21..40=2 41..60=3 61..80=4 81..100=5 101..150=6 151..200=7 201..250=8",
      9},
-    {12,
+    {P::FormationEnthalpy,
      "0..100=0 101..200=1 201..300=2 301..400=3 401..500=4 501..600=5 601..700=6 701..800=7 "
      "801..25000=8",
      9},
     // Below -3 the valence has no class of its own; it takes the first class, as -3 does.
-    {13, "-3=0 -2=1 -1=2 0=3 1=4 2=5 3=6 4=7 5=8 6..2147483647=9", 0},
-    {14,
+    {P::PrincipalValence, "-3=0 -2=1 -1=2 0=3 1=4 2=5 3=6 4=7 5=8 6..2147483647=9", 0},
+    {P::SecondIonisation,
      "0=0 1..800=1 801..1000=2 1001..1200=3 1201..1500=4 1501..2000=5 2001..2500=6 2501..3000=7 "
      "3001..3500=8",
      9},
-    {15,
+    {P::ThirdIonisation,
      "0=0 1..800=1 801..1200=2 1201..1600=3 1601..2000=4 2001..2500=5 2501..3000=6 3001..4000=7 "
      "4001..10000=8",
      9},
     // Codes outside 0..9 count as unknown, class 0.
-    {16, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9", 0},
-    {18, "1..200=1 201..400=2 401..600=3 601..800=4 801..1000=5 1001..2000=6 2001..30000=7", 0},
+    {P::CrystalStructure, "0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9", 0},
+    {P::SpecificHeat,
+     "1..200=1 201..400=2 401..600=3 601..800=4 801..1000=5 1001..2000=6 2001..30000=7", 0},
 };
 
 struct Limit {
@@ -143,59 +149,64 @@ private slots:
     void noClassesLeaveBrush();
 
 private:
-    // Line and value of every element under every kind, read as the paint pass reads them.
-    std::string_view lines_[kRuleKinds][data::kElementCount];
-    ElementValue values_[kRuleKinds][data::kElementCount];
+    // Line and value of every element under every property, read as the paint pass reads them.
+    std::string_view lines_[table::kPropertyCount][data::kElementCount];
+    ElementValue values_[table::kPropertyCount][data::kElementCount];
 
-    std::string_view Line(int kind, int z) const { return lines_[kind][z - 1]; }
-    const ElementValue& Value(int kind, int z) const { return values_[kind][z - 1]; }
+    std::string_view Line(PropertyKind kind, int z) const {
+        return lines_[table::Index(kind)][z - 1];
+    }
+    const ElementValue& Value(PropertyKind kind, int z) const {
+        return values_[table::Index(kind)][z - 1];
+    }
 };
 
 void TestClassify::initTestCase() {
-    for (int kind = 0; kind < kRuleKinds; ++kind) {
-        const std::string_view header = data::PropertyKind(kind).section;
-        const auto section = header.empty() ? std::nullopt : data::SectionLookup(header);
-        QCOMPARE(section.has_value(), !header.empty());
+    for (const table::Property& property : table::kProperties) {
+        const auto section =
+            property.section.empty() ? std::nullopt : data::SectionLookup(property.section);
+        QCOMPARE(section.has_value(), !property.section.empty());
+        const int index = table::Index(property.kind);
         for (int z = 1; z <= data::kElementCount; ++z) {
-            if (table::ReadsLine(kind, z))
-                lines_[kind][z - 1] = section->Line(z);
-            values_[kind][z - 1] = table::ExtractValue(kind, z, Line(kind, z));
+            if (table::ReadsLine(property, z))
+                lines_[index][z - 1] = section->Line(z);
+            values_[index][z - 1] = table::ExtractValue(property, z, Line(property.kind, z));
         }
     }
 }
 
 void TestClassify::propertyValueClasses_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("klass");
 
-    QTest::newRow("Elektronegativität 6 is über 3.2, not 0.7") << 3 << 6 << 6;
-    QTest::newRow("Elektronegativität oxygen 35") << 3 << 35 << 6;
-    QTest::newRow("Elektronegativität fluorine 40") << 3 << 40 << 6;
-    QTest::newRow("Elektronegativität none (helium)") << 3 << 0 << 0;
-    QTest::newRow("Entdeckungszeit 1699") << 4 << 1699 << 1;
-    QTest::newRow("Entdeckungszeit 1700") << 4 << 1700 << 2;
-    QTest::newRow("Entdeckungszeit 1949") << 4 << 1949 << 6;
-    QTest::newRow("Entdeckungszeit 1950") << 4 << 1950 << 7;
-    QTest::newRow("Entdeckungszeit 2019") << 4 << 2019 << 7;
-    QTest::newRow("Entdeckungszeit 2020 is Altertum") << 4 << 2020 << 0;
-    QTest::newRow("Dichte gas") << 5 << -1 << 0;
-    QTest::newRow("Dichte lithium 0") << 5 << 0 << 2;
-    QTest::newRow("Dichte osmium 22") << 5 << 22 << 8;
-    QTest::newRow("Dichte no number") << 5 << -1000 << 1;
-    QTest::newRow("Dichte 31") << 5 << 31 << 1;
-    QTest::newRow("Schmelztemperatur -100") << 6 << -100 << 0;
-    QTest::newRow("Schmelztemperatur -99") << 6 << -99 << 1;
-    QTest::newRow("Schmelztemperatur 0") << 6 << 0 << 1;
-    QTest::newRow("Schmelztemperatur 1") << 6 << 1 << 2;
-    QTest::newRow("Schmelztemperatur 6000") << 6 << 6000 << 8;
-    QTest::newRow("Schmelztemperatur 6001") << 6 << 6001 << 9;
-    QTest::newRow("Schmelztemperatur -301") << 6 << -301 << 9;
-    QTest::newRow("Schmelztemperatur no number") << 6 << -10000 << 9;
-    QTest::newRow("Siedetemperatur 1000") << 7 << 1000 << 2;
-    QTest::newRow("Siedetemperatur 1001") << 7 << 1001 << 3;
-    QTest::newRow("Siedetemperatur no number") << 7 << -10000 << 9;
-    for (const int kind : {8, 11}) {
+    QTest::newRow("Elektronegativität 6 is über 3.2, not 0.7") << P::Electronegativity << 6 << 6;
+    QTest::newRow("Elektronegativität oxygen 35") << P::Electronegativity << 35 << 6;
+    QTest::newRow("Elektronegativität fluorine 40") << P::Electronegativity << 40 << 6;
+    QTest::newRow("Elektronegativität none (helium)") << P::Electronegativity << 0 << 0;
+    QTest::newRow("Entdeckungszeit 1699") << P::Discovery << 1699 << 1;
+    QTest::newRow("Entdeckungszeit 1700") << P::Discovery << 1700 << 2;
+    QTest::newRow("Entdeckungszeit 1949") << P::Discovery << 1949 << 6;
+    QTest::newRow("Entdeckungszeit 1950") << P::Discovery << 1950 << 7;
+    QTest::newRow("Entdeckungszeit 2019") << P::Discovery << 2019 << 7;
+    QTest::newRow("Entdeckungszeit 2020 is Altertum") << P::Discovery << 2020 << 0;
+    QTest::newRow("Dichte gas") << P::Density << -1 << 0;
+    QTest::newRow("Dichte lithium 0") << P::Density << 0 << 2;
+    QTest::newRow("Dichte osmium 22") << P::Density << 22 << 8;
+    QTest::newRow("Dichte no number") << P::Density << -1000 << 1;
+    QTest::newRow("Dichte 31") << P::Density << 31 << 1;
+    QTest::newRow("Schmelztemperatur -100") << P::MeltingPoint << -100 << 0;
+    QTest::newRow("Schmelztemperatur -99") << P::MeltingPoint << -99 << 1;
+    QTest::newRow("Schmelztemperatur 0") << P::MeltingPoint << 0 << 1;
+    QTest::newRow("Schmelztemperatur 1") << P::MeltingPoint << 1 << 2;
+    QTest::newRow("Schmelztemperatur 6000") << P::MeltingPoint << 6000 << 8;
+    QTest::newRow("Schmelztemperatur 6001") << P::MeltingPoint << 6001 << 9;
+    QTest::newRow("Schmelztemperatur -301") << P::MeltingPoint << -301 << 9;
+    QTest::newRow("Schmelztemperatur no number") << P::MeltingPoint << -10000 << 9;
+    QTest::newRow("Siedetemperatur 1000") << P::BoilingPoint << 1000 << 2;
+    QTest::newRow("Siedetemperatur 1001") << P::BoilingPoint << 1001 << 3;
+    QTest::newRow("Siedetemperatur no number") << P::BoilingPoint << -10000 << 9;
+    for (const PropertyKind kind : {P::IonicRadius, P::AtomicRadius}) {
         const QByteArray name = Caption(kind).toUtf8();
         QTest::addRow("%s no number", name.data()) << kind << -10000 << 0;
         QTest::addRow("%s 0", name.data()) << kind << 0 << 0;
@@ -203,36 +214,36 @@ void TestClassify::propertyValueClasses_data() {
         QTest::addRow("%s 251", name.data()) << kind << 251 << 9;
         QTest::addRow("%s -10001", name.data()) << kind << -10001 << 9;
     }
-    QTest::newRow("Ionisierungsspannung none") << 9 << 0 << 0;
-    QTest::newRow("Vorkommen Erdrinde 1") << 10 << 1 << 0;
-    QTest::newRow("Vorkommen Erdrinde 2") << 10 << 2 << 1;
-    QTest::newRow("Vorkommen Erdrinde 25000") << 10 << 25000 << 7;
-    QTest::newRow("Vorkommen Erdrinde 25001") << 10 << 25001 << 9;
-    QTest::newRow("Vorkommen Erdrinde -1") << 10 << -1 << 9;
-    QTest::newRow("Bildungsenthalpie 100 is -") << 12 << 100 << 0;
-    QTest::newRow("Bildungsenthalpie 101") << 12 << 101 << 1;
-    QTest::newRow("Bildungsenthalpie tungsten 849") << 12 << 849 << 8;
-    QTest::newRow("Bildungsenthalpie no number") << 12 << -10000 << 9;
-    QTest::newRow("Hauptwertigkeit +7 (technetium)") << 13 << 7 << 9;
-    QTest::newRow("Hauptwertigkeit +5 (tantalum)") << 13 << 5 << 8;
-    QTest::newRow("Hauptwertigkeit -3 (nitrogen)") << 13 << -3 << 0;
-    QTest::newRow("Hauptwertigkeit none (noble gas)") << 13 << 0 << 3;
-    QTest::newRow("Hauptwertigkeit -4, below the table") << 13 << -4 << 0;
-    QTest::newRow("2.Ionisierungspotential 3500") << 14 << 3500 << 8;
-    QTest::newRow("2.Ionisierungspotential 3501") << 14 << 3501 << 9;
-    QTest::newRow("2.Ionisierungspotential none") << 14 << 0 << 0;
-    QTest::newRow("3.Ionisierungspotential lithium 12245") << 15 << 12245 << 9;
-    QTest::newRow("3.Ionisierungspotential beryllium 15389") << 15 << 15389 << 9;
-    QTest::newRow("3.Ionisierungspotential none") << 15 << 0 << 0;
-    QTest::newRow("Kristallstruktur unknown") << 16 << 0 << 0;
-    QTest::newRow("Kristallstruktur code 9") << 16 << 9 << 9;
-    QTest::newRow("Kristallstruktur code 10") << 16 << 10 << 0;
-    QTest::newRow("Kristallstruktur code -1") << 16 << -1 << 0;
-    QTest::newRow("Spezifische Wärme 200") << 18 << 200 << 1;
-    QTest::newRow("Spezifische Wärme 201") << 18 << 201 << 2;
-    QTest::newRow("Spezifische Wärme 30000") << 18 << 30000 << 7;
-    QTest::newRow("Spezifische Wärme 30001") << 18 << 30001 << 0;
-    QTest::newRow("Spezifische Wärme no number") << 18 << -10000 << 0;
+    QTest::newRow("Ionisierungsspannung none") << P::IonisationEnergy << 0 << 0;
+    QTest::newRow("Vorkommen Erdrinde 1") << P::CrustalAbundance << 1 << 0;
+    QTest::newRow("Vorkommen Erdrinde 2") << P::CrustalAbundance << 2 << 1;
+    QTest::newRow("Vorkommen Erdrinde 25000") << P::CrustalAbundance << 25000 << 7;
+    QTest::newRow("Vorkommen Erdrinde 25001") << P::CrustalAbundance << 25001 << 9;
+    QTest::newRow("Vorkommen Erdrinde -1") << P::CrustalAbundance << -1 << 9;
+    QTest::newRow("Bildungsenthalpie 100 is -") << P::FormationEnthalpy << 100 << 0;
+    QTest::newRow("Bildungsenthalpie 101") << P::FormationEnthalpy << 101 << 1;
+    QTest::newRow("Bildungsenthalpie tungsten 849") << P::FormationEnthalpy << 849 << 8;
+    QTest::newRow("Bildungsenthalpie no number") << P::FormationEnthalpy << -10000 << 9;
+    QTest::newRow("Hauptwertigkeit +7 (technetium)") << P::PrincipalValence << 7 << 9;
+    QTest::newRow("Hauptwertigkeit +5 (tantalum)") << P::PrincipalValence << 5 << 8;
+    QTest::newRow("Hauptwertigkeit -3 (nitrogen)") << P::PrincipalValence << -3 << 0;
+    QTest::newRow("Hauptwertigkeit none (noble gas)") << P::PrincipalValence << 0 << 3;
+    QTest::newRow("Hauptwertigkeit -4, below the table") << P::PrincipalValence << -4 << 0;
+    QTest::newRow("2.Ionisierungspotential 3500") << P::SecondIonisation << 3500 << 8;
+    QTest::newRow("2.Ionisierungspotential 3501") << P::SecondIonisation << 3501 << 9;
+    QTest::newRow("2.Ionisierungspotential none") << P::SecondIonisation << 0 << 0;
+    QTest::newRow("3.Ionisierungspotential lithium 12245") << P::ThirdIonisation << 12245 << 9;
+    QTest::newRow("3.Ionisierungspotential beryllium 15389") << P::ThirdIonisation << 15389 << 9;
+    QTest::newRow("3.Ionisierungspotential none") << P::ThirdIonisation << 0 << 0;
+    QTest::newRow("Kristallstruktur unknown") << P::CrystalStructure << 0 << 0;
+    QTest::newRow("Kristallstruktur code 9") << P::CrystalStructure << 9 << 9;
+    QTest::newRow("Kristallstruktur code 10") << P::CrystalStructure << 10 << 0;
+    QTest::newRow("Kristallstruktur code -1") << P::CrystalStructure << -1 << 0;
+    QTest::newRow("Spezifische Wärme 200") << P::SpecificHeat << 200 << 1;
+    QTest::newRow("Spezifische Wärme 201") << P::SpecificHeat << 201 << 2;
+    QTest::newRow("Spezifische Wärme 30000") << P::SpecificHeat << 30000 << 7;
+    QTest::newRow("Spezifische Wärme 30001") << P::SpecificHeat << 30001 << 0;
+    QTest::newRow("Spezifische Wärme no number") << P::SpecificHeat << -10000 << 0;
 
     // Both ends of every range and the values just outside them, and the ends of the 32-bit range.
     for (const ClassTable& table : kTables) {
@@ -250,41 +261,41 @@ void TestClassify::propertyValueClasses_data() {
 }
 
 void TestClassify::propertyValueClasses() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(int, value);
     QFETCH(int, klass);
-    QCOMPARE(ClassIndex(kind, 1, ValueOf(value), 20.0).value_or(-1), klass);
+    QCOMPARE(ClassIndex(PropertyOf(kind), 1, ValueOf(value), 20.0).value_or(-1), klass);
 }
 
 void TestClassify::realElements_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("klass");
 
-    QTest::newRow("Elektronegativität helium") << 3 << 2 << 0;
-    QTest::newRow("Elektronegativität oxygen") << 3 << 8 << 6;
-    QTest::newRow("Elektronegativität fluorine") << 3 << 9 << 6;
-    QTest::newRow("Dichte hydrogen is a gas") << 5 << 1 << 0;
-    QTest::newRow("Dichte lithium") << 5 << 3 << 2;
-    QTest::newRow("Dichte osmium") << 5 << 76 << 8;
-    QTest::newRow("Bildungsenthalpie tungsten") << 12 << 74 << 8;
-    QTest::newRow("Hauptwertigkeit nitrogen") << 13 << 7 << 0;
-    QTest::newRow("Hauptwertigkeit technetium") << 13 << 43 << 9;
-    QTest::newRow("Hauptwertigkeit tantalum") << 13 << 73 << 8;
+    QTest::newRow("Elektronegativität helium") << P::Electronegativity << 2 << 0;
+    QTest::newRow("Elektronegativität oxygen") << P::Electronegativity << 8 << 6;
+    QTest::newRow("Elektronegativität fluorine") << P::Electronegativity << 9 << 6;
+    QTest::newRow("Dichte hydrogen is a gas") << P::Density << 1 << 0;
+    QTest::newRow("Dichte lithium") << P::Density << 3 << 2;
+    QTest::newRow("Dichte osmium") << P::Density << 76 << 8;
+    QTest::newRow("Bildungsenthalpie tungsten") << P::FormationEnthalpy << 74 << 8;
+    QTest::newRow("Hauptwertigkeit nitrogen") << P::PrincipalValence << 7 << 0;
+    QTest::newRow("Hauptwertigkeit technetium") << P::PrincipalValence << 43 << 9;
+    QTest::newRow("Hauptwertigkeit tantalum") << P::PrincipalValence << 73 << 8;
     for (const int z : {2, 10, 18, 36, 54, 86})
-        QTest::addRow("Hauptwertigkeit noble gas %d", z) << 13 << z << 3;
-    QTest::newRow("3.Ionisierungspotential lithium") << 15 << 3 << 9;
-    QTest::newRow("3.Ionisierungspotential beryllium") << 15 << 4 << 9;
-    QTest::newRow("Kristallstruktur curium, unread") << 16 << 96 << 0;
-    QTest::newRow("Kristallstruktur element 118, unread") << 16 << 118 << 0;
-    QTest::newRow("Spezifische Wärme element 118, next header") << 18 << 118 << 0;
+        QTest::addRow("Hauptwertigkeit noble gas %d", z) << P::PrincipalValence << z << 3;
+    QTest::newRow("3.Ionisierungspotential lithium") << P::ThirdIonisation << 3 << 9;
+    QTest::newRow("3.Ionisierungspotential beryllium") << P::ThirdIonisation << 4 << 9;
+    QTest::newRow("Kristallstruktur curium, unread") << P::CrystalStructure << 96 << 0;
+    QTest::newRow("Kristallstruktur element 118, unread") << P::CrystalStructure << 118 << 0;
+    QTest::newRow("Spezifische Wärme element 118, next header") << P::SpecificHeat << 118 << 0;
 }
 
 void TestClassify::realElements() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(int, z);
     QFETCH(int, klass);
-    QCOMPARE(ClassIndex(kind, z, Value(kind, z), 20.0).value_or(-1), klass);
+    QCOMPARE(ClassIndex(PropertyOf(kind), z, Value(kind, z), 20.0).value_or(-1), klass);
 }
 
 void TestClassify::stateOfMatter_data() {
@@ -314,94 +325,96 @@ void TestClassify::stateOfMatter() {
     QFETCH(QString, line);
     QFETCH(double, temperature);
     QFETCH(int, klass);
-    QCOMPARE(QString::fromUtf8(Line(data::kStateOfMatterKind, z)), line);
-    QCOMPARE(
-        ClassIndex(data::kStateOfMatterKind, z, Value(data::kStateOfMatterKind, z), temperature)
-            .value_or(-1),
-        klass);
+    QCOMPARE(QString::fromUtf8(Line(P::StateOfMatter, z)), line);
+    QCOMPARE(ClassIndex(PropertyOf(P::StateOfMatter), z, Value(P::StateOfMatter, z), temperature)
+                 .value_or(-1),
+             klass);
 }
 
 void TestClassify::staticCodes_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("klass");
 
-    QTest::newRow("Oxideigenschaft hydrogen") << 0 << 1 << 0;
-    QTest::newRow("Oxideigenschaft sodium basisch") << 0 << 11 << 1;
-    QTest::newRow("Oxideigenschaft chlorine sauer") << 0 << 17 << 5;
-    QTest::newRow("Oxideigenschaft neon Edelgas") << 0 << 10 << 6;
-    QTest::newRow("Gruppen hydrogen, main group 1") << 1 << 1 << 0;
-    QTest::newRow("Gruppen copper, subgroup 1") << 1 << 29 << 0;
-    QTest::newRow("Gruppen zinc, subgroup 2") << 1 << 30 << 1;
-    QTest::newRow("Gruppen lanthanum, subgroup 3") << 1 << 57 << 2;
-    QTest::newRow("Gruppen chlorine, main group 7") << 1 << 17 << 6;
-    QTest::newRow("Gruppen iron, subgroup 8") << 1 << 26 << 7;
-    QTest::newRow("Gruppen argon, main group 8") << 1 << 18 << 7;
+    QTest::newRow("Oxideigenschaft hydrogen") << P::OxideCharacter << 1 << 0;
+    QTest::newRow("Oxideigenschaft sodium basisch") << P::OxideCharacter << 11 << 1;
+    QTest::newRow("Oxideigenschaft chlorine sauer") << P::OxideCharacter << 17 << 5;
+    QTest::newRow("Oxideigenschaft neon Edelgas") << P::OxideCharacter << 10 << 6;
+    QTest::newRow("Gruppen hydrogen, main group 1") << P::Groups << 1 << 0;
+    QTest::newRow("Gruppen copper, subgroup 1") << P::Groups << 29 << 0;
+    QTest::newRow("Gruppen zinc, subgroup 2") << P::Groups << 30 << 1;
+    QTest::newRow("Gruppen lanthanum, subgroup 3") << P::Groups << 57 << 2;
+    QTest::newRow("Gruppen chlorine, main group 7") << P::Groups << 17 << 6;
+    QTest::newRow("Gruppen iron, subgroup 8") << P::Groups << 26 << 7;
+    QTest::newRow("Gruppen argon, main group 8") << P::Groups << 18 << 7;
     for (const int z : {58, 64, 71})
-        QTest::addRow("Gruppen lanthanide %d", z) << 1 << z << 0;
+        QTest::addRow("Gruppen lanthanide %d", z) << P::Groups << z << 0;
     for (const int z : {90, 97, 103})
-        QTest::addRow("Gruppen actinide %d", z) << 1 << z << 0;
-    QTest::newRow("Metalle lithium Leichtmetall") << 2 << 3 << 0;
-    QTest::newRow("Metalle iron Metall") << 2 << 26 << 1;
-    QTest::newRow("Metalle fluorine Halogen") << 2 << 9 << 2;
-    QTest::newRow("Metalle helium Edelgas") << 2 << 2 << 3;
-    QTest::newRow("Metalle carbon Nichtmetall") << 2 << 6 << 4;
-    QTest::newRow("Metalle cerium Lanthanid") << 2 << 58 << 5;
-    QTest::newRow("Metalle uranium Aktinid") << 2 << 92 << 6;
+        QTest::addRow("Gruppen actinide %d", z) << P::Groups << z << 0;
+    QTest::newRow("Metalle lithium Leichtmetall") << P::MetalsAndNonmetals << 3 << 0;
+    QTest::newRow("Metalle iron Metall") << P::MetalsAndNonmetals << 26 << 1;
+    QTest::newRow("Metalle fluorine Halogen") << P::MetalsAndNonmetals << 9 << 2;
+    QTest::newRow("Metalle helium Edelgas") << P::MetalsAndNonmetals << 2 << 3;
+    QTest::newRow("Metalle carbon Nichtmetall") << P::MetalsAndNonmetals << 6 << 4;
+    QTest::newRow("Metalle cerium Lanthanid") << P::MetalsAndNonmetals << 58 << 5;
+    QTest::newRow("Metalle uranium Aktinid") << P::MetalsAndNonmetals << 92 << 6;
 }
 
 void TestClassify::staticCodes() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(int, z);
     QFETCH(int, klass);
     // The value is ignored: give one that would classify differently under a threshold kind.
-    QCOMPARE(ClassIndex(kind, z, ValueOf(kMin), 20.0).value_or(-1), klass);
+    QCOMPARE(ClassIndex(PropertyOf(kind), z, ValueOf(kMin), 20.0).value_or(-1), klass);
 }
 
 void TestClassify::everyElementHasAClass() {
     for (const double t : {-273.0, 20.0, 5000.0}) {
         for (int z = 1; z <= data::kElementCount; ++z) {
-            for (int kind = 0; kind < kRuleKinds; ++kind) {
-                const auto klass = ClassIndex(kind, z, Value(kind, z), t);
+            for (const table::Property& property : table::kProperties) {
+                const auto klass = ClassIndex(property, z, Value(property.kind, z), t);
+                if (property.classesBy == table::ClassesBy::None) {
+                    QVERIFY(!klass.has_value());
+                    continue;
+                }
                 QVERIFY2(klass && *klass >= 0 && *klass < table::kClassCount,
-                         qPrintable(QString("%1, element %2").arg(Caption(kind)).arg(z)));
+                         qPrintable(QString("%1, element %2").arg(Caption(property.kind)).arg(z)));
             }
-            QVERIFY(!ClassIndex(19, z, ElementValue{}, t).has_value());
         }
     }
 }
 
 void TestClassify::brushTakesClassColour_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("z");
     QTest::addColumn<double>("temperature");
     QTest::addColumn<bool>("clearBefore");
     QTest::addColumn<platform::Colour>("colour");
 
     QTest::newRow("class 0 green: helium without electronegativity, after a hidden cell")
-        << 3 << 2 << 20.0 << true << platform::Colour(0x0000FF00);
+        << P::Electronegativity << 2 << 20.0 << true << platform::Colour(0x0000FF00);
     QTest::newRow("class 1 blue: iron, a metal")
-        << 2 << 26 << 20.0 << false << platform::Colour(0x00FF0000);
+        << P::MetalsAndNonmetals << 26 << 20.0 << false << platform::Colour(0x00FF0000);
     QTest::newRow("class 2 red: mercury liquid at 20, after a hidden cell")
-        << 17 << 80 << 20.0 << true << platform::Colour(0x000000FF);
+        << P::StateOfMatter << 80 << 20.0 << true << platform::Colour(0x000000FF);
     QTest::newRow("class 3 magenta: hydrogen gaseous at 20")
-        << 17 << 1 << 20.0 << false << platform::Colour(0x00FF00FF);
+        << P::StateOfMatter << 1 << 20.0 << false << platform::Colour(0x00FF00FF);
     QTest::newRow("class 4 yellow: sodium valence +1")
-        << 13 << 11 << 20.0 << true << platform::Colour(0x0000FFFF);
+        << P::PrincipalValence << 11 << 20.0 << true << platform::Colour(0x0000FFFF);
     QTest::newRow("class 5 cyan: cerium, a lanthanide")
-        << 2 << 58 << 20.0 << false << platform::Colour(0x00FFFF00);
+        << P::MetalsAndNonmetals << 58 << 20.0 << false << platform::Colour(0x00FFFF00);
     QTest::newRow("class 6 yellow-green: oxygen electronegativity")
-        << 3 << 8 << 20.0 << true << platform::Colour(0x0000FF80);
+        << P::Electronegativity << 8 << 20.0 << true << platform::Colour(0x0000FF80);
     QTest::newRow("class 7 light grey: helium, main group 8")
-        << 1 << 2 << 20.0 << false << platform::Colour(0x00CCCCCC);
+        << P::Groups << 2 << 20.0 << false << platform::Colour(0x00CCCCCC);
     QTest::newRow("class 8 grey: osmium density")
-        << 5 << 76 << 20.0 << true << platform::Colour(0x00808080);
+        << P::Density << 76 << 20.0 << true << platform::Colour(0x00808080);
     QTest::newRow("class 9 blue like class 1: lithium third ionisation")
-        << 15 << 3 << 20.0 << true << platform::Colour(0x00FF0000);
+        << P::ThirdIonisation << 3 << 20.0 << true << platform::Colour(0x00FF0000);
 }
 
 void TestClassify::brushTakesClassColour() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(int, z);
     QFETCH(double, temperature);
     QFETCH(bool, clearBefore);
@@ -415,7 +428,7 @@ void TestClassify::brushTakesClassColour() {
     canvas.MoveTo(7, 9);
     const platform::DrawState before = canvas.State();
 
-    table::ClassifyElement(canvas, kind, z, Value(kind, z), temperature);
+    table::ClassifyElement(canvas, PropertyOf(kind), z, Value(kind, z), temperature);
 
     const platform::DrawState& after = canvas.State();
     QCOMPARE(after.brushColour, colour);
@@ -445,7 +458,7 @@ void TestClassify::noClassesLeaveBrush() {
     canvas.SetBrushColour(0x123456);
     canvas.SetBrushStyle(style);
 
-    table::ClassifyElement(canvas, 19, z, ElementValue{}, 20.0);
+    table::ClassifyElement(canvas, PropertyOf(P::None), z, ElementValue{}, 20.0);
 
     QCOMPARE(canvas.State().brushStyle, style);
     QCOMPARE(canvas.State().brushColour, platform::Colour(0x123456));

@@ -8,7 +8,7 @@
 #include "listing.h"
 #include "number_format.h"
 #include "paint_pass.h"
-#include "property_kinds.h"
+#include "properties.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 
 using namespace pse;
+using P = table::PropertyKind;
 
 namespace {
 
@@ -167,20 +168,21 @@ void TestExport::tableIsTheWindowsPass_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<table::ViewState>("view");
 
-    QTest::newRow("defaults") << QStringList{} << table::ShownView(0);
-    QTest::newRow("property by number") << QStringList{"--property", "6"} << table::ShownView(6);
+    QTest::newRow("defaults") << QStringList{} << table::ShownView(P::OxideCharacter);
+    QTest::newRow("property by number")
+        << QStringList{"--property", "6"} << table::ShownView(P::MeltingPoint);
     QTest::newRow("property by caption")
-        << QStringList{"--property", "Schmelztemperatur"} << table::ShownView(6);
+        << QStringList{"--property", "Schmelztemperatur"} << table::ShownView(P::MeltingPoint);
     QTest::newRow("caption in other case, non-ASCII")
-        << QStringList{"-p", "SPEZIFISCHE WÄRME"} << table::ShownView(18);
-    QTest::newRow("caption -") << QStringList{"--property", "-"} << table::ShownView(19);
+        << QStringList{"-p", "SPEZIFISCHE WÄRME"} << table::ShownView(P::SpecificHeat);
+    QTest::newRow("caption -") << QStringList{"--property", "-"} << table::ShownView(P::None);
 
-    table::ViewState history = table::ShownView(4);
+    table::ViewState history = table::ShownView(P::Discovery);
     history.filter[table::kHistoryItem] = true;
     history.year = 1800;
     QTest::newRow("year") << QStringList{"-p", "Entdeckungszeit", "--year", "1800"} << history;
 
-    table::ViewState hidden = table::ShownView(2);
+    table::ViewState hidden = table::ShownView(P::MetalsAndNonmetals);
     hidden.filter[1] = false; // Metalle
     hidden.filter[3] = false; // Halogene
     hidden.filter[7] = false; // Lanthanide
@@ -189,7 +191,7 @@ void TestExport::tableIsTheWindowsPass_data() {
         << hidden;
 
     for (const int temperature : {-273, 1000}) {
-        table::ViewState state = table::ShownView(data::kStateOfMatterKind);
+        table::ViewState state = table::ShownView(P::StateOfMatter);
         state.temperature = temperature;
         QTest::addRow("state of matter at %d", temperature)
             << QStringList{"-p", "17", "--temperature", QString::number(temperature)} << state;
@@ -317,10 +319,12 @@ void TestExport::listProperties() {
     const QList<QByteArray> lines = run.out.split('\n');
     QCOMPARE(lines.size(), 21); // 20 lines, each ended by "\n"
     QCOMPARE(lines.last(), QByteArray());
-    for (int kind = 0; kind < data::kPropertyKindCount; ++kind)
-        QCOMPARE(lines[kind], QByteArray::number(kind) + '\t' +
-                                  QByteArray(data::PropertyKind(kind).caption.data(),
-                                             qsizetype(data::PropertyKind(kind).caption.size())));
+    for (const table::Property& property : table::kProperties) {
+        const int index = table::Index(property.kind);
+        QCOMPARE(lines[index],
+                 QByteArray::number(index) + '\t' +
+                     QByteArray(property.caption.data(), qsizetype(property.caption.size())));
+    }
     QCOMPARE(lines[18], QByteArray("18\tSpezifische W\xC3\xA4rme"));
 }
 
@@ -419,7 +423,7 @@ void TestExport::pipeIsWrittenInto() {
     QCOMPARE(run.err, QByteArray());
     QVERIFY(reader.waitForFinished(10000));
     QVERIFY(SamePixels(QImage::fromData(reader.readAllStandardOutput(), "PNG"),
-                       WindowTable(table::ShownView(5))));
+                       WindowTable(table::ShownView(P::Density))));
     struct stat node {};
     QCOMPARE(stat(pipe.constData(), &node), 0);
     QVERIFY(S_ISFIFO(node.st_mode));

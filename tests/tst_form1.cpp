@@ -22,6 +22,8 @@ using pse::platform::CheckListBox;
 using pse::platform::PaintBox;
 using pse::platform::SpinEdit;
 using pse::platform::TabListBox;
+using pse::table::PropertyKind;
+using P = pse::table::PropertyKind;
 
 namespace {
 
@@ -32,8 +34,10 @@ template <typename T = QWidget> T* Child(QWidget& window, const char* name) {
     return child;
 }
 
-QRadioButton* PropertyItem(Form1& window, int kind) {
-    return Child<QGroupBox>(window, "Radiogroup1")->findChildren<QRadioButton*>().at(kind);
+QRadioButton* PropertyItem(Form1& window, PropertyKind kind) {
+    return Child<QGroupBox>(window, "Radiogroup1")
+        ->findChildren<QRadioButton*>()
+        .at(pse::table::Index(kind));
 }
 
 // The check box of a CL1 item sits at its left edge.
@@ -183,10 +187,10 @@ void TestForm1::texts() {
 void TestForm1::stateBeforeAndAfterShow() {
     Form1& form = *form_;
     QCOMPARE(form.View().cellWidth, 52);
-    QCOMPARE(form.View().propertyKind, 0);
+    QCOMPARE(form.View().propertyKind, P::OxideCharacter);
     for (bool on : form.View().filter)
         QVERIFY(!on);
-    QVERIFY(PropertyItem(form, 0)->isChecked());
+    QVERIFY(PropertyItem(form, P::OxideCharacter)->isChecked());
     QCOMPARE(Child<SpinEdit>(form, "Spin1")->Value(), 1700);
     QCOMPARE(Child<SpinEdit>(form, "Spin2")->Value(), 20);
 
@@ -212,15 +216,15 @@ void TestForm1::propertySelection() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     passes_->clear();
 
-    QTest::mouseClick(PropertyItem(form, 6), Qt::LeftButton);
-    QCOMPARE(form.View().propertyKind, 6);
+    QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
+    QCOMPARE(form.View().propertyKind, P::MeltingPoint);
     QCOMPARE(passes_->count(), 1);
 
-    QTest::mouseClick(PropertyItem(form, 6), Qt::LeftButton); // already selected
+    QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton); // already selected
     QCOMPARE(passes_->count(), 1);
 
-    QTest::keyClick(PropertyItem(form, 6), Qt::Key_Down); // the keyboard selects too
-    QCOMPARE(form.View().propertyKind, 7);
+    QTest::keyClick(PropertyItem(form, P::MeltingPoint), Qt::Key_Down); // the keyboard selects too
+    QCOMPARE(form.View().propertyKind, P::BoilingPoint);
     QCOMPARE(passes_->count(), 2);
 }
 
@@ -228,7 +232,7 @@ void TestForm1::temperatureInputOnlyForStateOfMatter() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(PropertyItem(form, 17), Qt::LeftButton);
+    QTest::mouseClick(PropertyItem(form, P::StateOfMatter), Qt::LeftButton);
     QVERIFY(Child(form, "Label3")->isVisible());
     QVERIFY(Child(form, "Label4")->isVisible());
     QVERIFY(Child(form, "Spin2")->isVisible());
@@ -238,7 +242,7 @@ void TestForm1::temperatureInputOnlyForStateOfMatter() {
     QCOMPARE(passes_->count(), 1);
     QCOMPARE(form.View().temperature, 100);
 
-    QTest::mouseClick(PropertyItem(form, 3), Qt::LeftButton);
+    QTest::mouseClick(PropertyItem(form, P::Electronegativity), Qt::LeftButton);
     QVERIFY(!Child(form, "Spin2")->isVisible());
     QCOMPARE(Child<SpinEdit>(form, "Spin2")->Value(), 100); // kept while hidden
 }
@@ -317,7 +321,7 @@ void TestForm1::propertyChangeResetsTheFamilies() {
     QVERIFY(!form.View().filter[0] && form.View().filter[9]);
     passes_->clear();
 
-    QTest::mouseClick(PropertyItem(form, 4), Qt::LeftButton);
+    QTest::mouseClick(PropertyItem(form, P::Discovery), Qt::LeftButton);
     QCOMPARE(passes_->count(), 1);
     QVERIFY(filters->IsChecked(0));
     QVERIFY(form.View().filter[0]);

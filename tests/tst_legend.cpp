@@ -1,11 +1,16 @@
 #include "element_tables.h"
 #include "legend.h"
+#include "properties.h"
 #include "recording_canvas.h"
 
 #include <QTest>
 
 using namespace pse;
+using table::PropertyKind;
 using testing::RecordingCanvas;
+using P = table::PropertyKind;
+
+Q_DECLARE_METATYPE(pse::table::PropertyKind)
 
 namespace {
 
@@ -18,8 +23,8 @@ struct Drawn {
 };
 
 // The legend as drawn: the swatch count is the number of class-coloured fills of a swatch's inside.
-Drawn DrawAndRead(int kind, int cellWidth, int temperature, RecordingCanvas& canvas) {
-    table::DrawLegend(canvas, kind, cellWidth, temperature);
+Drawn DrawAndRead(PropertyKind kind, int cellWidth, int temperature, RecordingCanvas& canvas) {
+    table::DrawLegend(canvas, table::PropertyOf(kind), cellWidth, temperature);
     Drawn drawn;
     for (std::size_t i = 0; i < canvas.texts.size(); ++i) {
         const QString text = QString::fromStdString(canvas.texts[i].text);
@@ -60,22 +65,22 @@ private slots:
 };
 
 void TestLegend::entries_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("entries");
 
-    QTest::newRow("oxide") << 0 << "Oxideigenschaft" << 7;
-    QTest::newRow("groups") << 1 << "Haupt-, Nebengruppen" << 8;
-    QTest::newRow("metals") << 2 << "Metalle, Nichtmetalle" << 7;
-    QTest::newRow("density") << 5 << "Dichte" << 9;
-    QTest::newRow("melting") << 6 << "Schmelztemperatur" << 10;
-    QTest::newRow("third ionisation") << 15 << "3.Ionisierungspotential" << 9;
-    QTest::newRow("specific heat") << 18 << "Spezifische Wärme" << 8;
-    QTest::newRow("none, reads nothing past the list") << 19 << "-" << 0;
+    QTest::newRow("oxide") << P::OxideCharacter << "Oxideigenschaft" << 7;
+    QTest::newRow("groups") << P::Groups << "Haupt-, Nebengruppen" << 8;
+    QTest::newRow("metals") << P::MetalsAndNonmetals << "Metalle, Nichtmetalle" << 7;
+    QTest::newRow("density") << P::Density << "Dichte" << 9;
+    QTest::newRow("melting") << P::MeltingPoint << "Schmelztemperatur" << 10;
+    QTest::newRow("third ionisation") << P::ThirdIonisation << "3.Ionisierungspotential" << 9;
+    QTest::newRow("specific heat") << P::SpecificHeat << "Spezifische Wärme" << 8;
+    QTest::newRow("none, reads nothing past the list") << P::None << "-" << 0;
 }
 
 void TestLegend::entries() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(QString, title);
     QFETCH(int, entries);
 
@@ -101,7 +106,7 @@ void TestLegend::stateOfMatterTitle() {
     QFETCH(QString, title);
 
     RecordingCanvas canvas(871, 410);
-    const Drawn drawn = DrawAndRead(17, 40, temperature, canvas);
+    const Drawn drawn = DrawAndRead(P::StateOfMatter, 40, temperature, canvas);
     QCOMPARE(drawn.title, title);
     QCOMPARE(drawn.captions,
              (QStringList{"unbekannt", "fest", "flüssig", "gasförmig", "künstlich"}));
@@ -122,7 +127,7 @@ void TestLegend::positions() {
     QFETCH(int, s);
 
     RecordingCanvas canvas(871, 410);
-    const Drawn drawn = DrawAndRead(6, cellWidth, 20, canvas);
+    const Drawn drawn = DrawAndRead(P::MeltingPoint, cellWidth, 20, canvas);
     QCOMPARE(drawn.swatches, 10); // each at its place for this layout
     QVERIFY(s == 0 ? drawn.boxAt190 : drawn.boxAt240);
     QCOMPARE(canvas.texts[0].at, (platform::Point{s + 194, 36}));
@@ -137,24 +142,25 @@ void TestLegend::positions() {
 }
 
 void TestLegend::drawingStateOnReturn_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<bool>("solidBrush");
     QTest::addColumn<uint>("brushColour");
 
-    QTest::newRow("class 9 captioned: its colour") << 6 << true << uint(data::ClassPalette[9]);
-    QTest::newRow("class 9 empty: clear") << 0 << false << 0u;
-    QTest::newRow("no captions: clear") << 19 << false << 0u;
+    QTest::newRow("class 9 captioned: its colour")
+        << P::MeltingPoint << true << uint(data::ClassPalette[9]);
+    QTest::newRow("class 9 empty: clear") << P::OxideCharacter << false << 0u;
+    QTest::newRow("no captions: clear") << P::None << false << 0u;
 }
 
 void TestLegend::drawingStateOnReturn() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(bool, solidBrush);
     QFETCH(uint, brushColour);
 
     RecordingCanvas canvas(871, 410);
     canvas.SetFont("Verdana", 10);
     canvas.SetPenColour(0x123456);
-    table::DrawLegend(canvas, kind, 40, 20);
+    table::DrawLegend(canvas, table::PropertyOf(kind), 40, 20);
     QCOMPARE(canvas.State().fontPoints, 10);
     QCOMPARE(canvas.State().fontName, std::string("Verdana"));
     QVERIFY(canvas.State().penStyle == platform::Style::Solid);

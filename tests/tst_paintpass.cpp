@@ -1,6 +1,6 @@
 #include "image_canvas.h"
 #include "paint_pass.h"
-#include "property_kinds.h"
+#include "properties.h"
 #include "recording_canvas.h"
 #include "string_tables.h"
 #include "value_extraction.h"
@@ -9,7 +9,19 @@
 
 using namespace pse;
 using table::ElementValue;
-using table::ExtractValue;
+using table::PropertyKind;
+using table::PropertyOf;
+using P = table::PropertyKind;
+
+Q_DECLARE_METATYPE(pse::table::PropertyKind)
+
+namespace {
+
+ElementValue ExtractValue(PropertyKind kind, int z, std::string_view line) {
+    return table::ExtractValue(PropertyOf(kind), z, line);
+}
+
+} // namespace
 
 namespace {
 
@@ -17,7 +29,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGrey = 0xFF808080;
 
-QImage Render(int kind, int cellWidth) {
+QImage Render(PropertyKind kind, int cellWidth) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(kind, cellWidth));
     return canvas.Image();
@@ -46,51 +58,51 @@ private slots:
 };
 
 void TestPaintPass::extractFromText_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("electronegativity 1.20") << 3 << "1.20" << 11;
-    QTest::newRow("electronegativity 1.40") << 3 << "1.40" << 13;
-    QTest::newRow("electronegativity 2.50") << 3 << "2.50" << 25;
-    QTest::newRow("electronegativity 0") << 3 << "0" << 0;
-    QTest::newRow("discovery year") << 4 << "1766, Cavendish" << 1766;
-    QTest::newRow("discovery antiquity") << 4 << "0000, Altertum" << 0;
-    QTest::newRow("discovery bare year") << 4 << "1990" << 1990;
-    QTest::newRow("density of a gas") << 5 << "-0.089" << -1;
-    QTest::newRow("density below 1") << 5 << "0.53" << 0;
-    QTest::newRow("density 22.5") << 5 << "22.5" << 22;
-    QTest::newRow("density dash") << 5 << "-" << -1000;
-    QTest::newRow("density blank") << 5 << " " << -1000;
-    QTest::newRow("melting point") << 6 << "-39" << -39;
-    QTest::newRow("melting point missing") << 6 << "-" << -10000;
-    QTest::newRow("boiling point empty") << 7 << "" << -10000;
-    QTest::newRow("ionic radius missing") << 8 << "-" << -10000;
-    QTest::newRow("ionisation 5.390") << 9 << "5.390" << 538;
-    QTest::newRow("ionisation 13.598") << 9 << "13.598" << 1359;
-    QTest::newRow("ionisation dash") << 9 << "-" << 0;
-    QTest::newRow("abundance 2e-10") << 10 << "2e-10" << 0;
-    QTest::newRow("abundance 466000") << 10 << "466000" << 4660000;
-    QTest::newRow("abundance 0.3") << 10 << "0.3" << 2;
-    QTest::newRow("abundance dash") << 10 << "-" << 0;
-    QTest::newRow("atomic radius") << 11 << "37.3" << 37;
-    QTest::newRow("enthalpy 849.4") << 12 << "849.4" << 849;
-    QTest::newRow("enthalpy missing") << 12 << "" << -10000;
-    QTest::newRow("valence -1,+1") << 13 << "-1,+1" << -1;
-    QTest::newRow("valence +2,+3,[+4]") << 13 << "+2,+3,[+4]" << 2;
-    QTest::newRow("valence +7") << 13 << "+7" << 7;
-    QTest::newRow("valence dash") << 13 << "-" << 0;
-    QTest::newRow("second ionisation") << 14 << "75.640" << 7564;
-    QTest::newRow("third ionisation 122.451") << 15 << "122.451" << 12245;
-    QTest::newRow("structure 6,6") << 16 << "6,6" << 6;
-    QTest::newRow("structure 3,0") << 16 << "3,0" << 0;
-    QTest::newRow("structure without comma") << 16 << "4" << 4;
-    QTest::newRow("specific heat") << 18 << "14304" << 14304;
-    QTest::newRow("specific heat, next header") << 18 << "[WLeit]" << -10000;
+    QTest::newRow("electronegativity 1.20") << P::Electronegativity << "1.20" << 11;
+    QTest::newRow("electronegativity 1.40") << P::Electronegativity << "1.40" << 13;
+    QTest::newRow("electronegativity 2.50") << P::Electronegativity << "2.50" << 25;
+    QTest::newRow("electronegativity 0") << P::Electronegativity << "0" << 0;
+    QTest::newRow("discovery year") << P::Discovery << "1766, Cavendish" << 1766;
+    QTest::newRow("discovery antiquity") << P::Discovery << "0000, Altertum" << 0;
+    QTest::newRow("discovery bare year") << P::Discovery << "1990" << 1990;
+    QTest::newRow("density of a gas") << P::Density << "-0.089" << -1;
+    QTest::newRow("density below 1") << P::Density << "0.53" << 0;
+    QTest::newRow("density 22.5") << P::Density << "22.5" << 22;
+    QTest::newRow("density dash") << P::Density << "-" << -1000;
+    QTest::newRow("density blank") << P::Density << " " << -1000;
+    QTest::newRow("melting point") << P::MeltingPoint << "-39" << -39;
+    QTest::newRow("melting point missing") << P::MeltingPoint << "-" << -10000;
+    QTest::newRow("boiling point empty") << P::BoilingPoint << "" << -10000;
+    QTest::newRow("ionic radius missing") << P::IonicRadius << "-" << -10000;
+    QTest::newRow("ionisation 5.390") << P::IonisationEnergy << "5.390" << 538;
+    QTest::newRow("ionisation 13.598") << P::IonisationEnergy << "13.598" << 1359;
+    QTest::newRow("ionisation dash") << P::IonisationEnergy << "-" << 0;
+    QTest::newRow("abundance 2e-10") << P::CrustalAbundance << "2e-10" << 0;
+    QTest::newRow("abundance 466000") << P::CrustalAbundance << "466000" << 4660000;
+    QTest::newRow("abundance 0.3") << P::CrustalAbundance << "0.3" << 2;
+    QTest::newRow("abundance dash") << P::CrustalAbundance << "-" << 0;
+    QTest::newRow("atomic radius") << P::AtomicRadius << "37.3" << 37;
+    QTest::newRow("enthalpy 849.4") << P::FormationEnthalpy << "849.4" << 849;
+    QTest::newRow("enthalpy missing") << P::FormationEnthalpy << "" << -10000;
+    QTest::newRow("valence -1,+1") << P::PrincipalValence << "-1,+1" << -1;
+    QTest::newRow("valence +2,+3,[+4]") << P::PrincipalValence << "+2,+3,[+4]" << 2;
+    QTest::newRow("valence +7") << P::PrincipalValence << "+7" << 7;
+    QTest::newRow("valence dash") << P::PrincipalValence << "-" << 0;
+    QTest::newRow("second ionisation") << P::SecondIonisation << "75.640" << 7564;
+    QTest::newRow("third ionisation 122.451") << P::ThirdIonisation << "122.451" << 12245;
+    QTest::newRow("structure 6,6") << P::CrystalStructure << "6,6" << 6;
+    QTest::newRow("structure 3,0") << P::CrystalStructure << "3,0" << 0;
+    QTest::newRow("structure without comma") << P::CrystalStructure << "4" << 4;
+    QTest::newRow("specific heat") << P::SpecificHeat << "14304" << 14304;
+    QTest::newRow("specific heat, next header") << P::SpecificHeat << "[WLeit]" << -10000;
 }
 
 void TestPaintPass::extractFromText() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(QString, line);
     QFETCH(int, expected);
     const std::string text = line.toStdString();
@@ -99,36 +111,36 @@ void TestPaintPass::extractFromText() {
 
 // Through the built-in table, line by line as a pass reads it.
 void TestPaintPass::extractFromTable_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("specific heat of 118 runs into [WLeit]") << 18 << 118 << -10000;
-    QTest::newRow("specific heat of H") << 18 << 1 << 14304;
-    QTest::newRow("structure of H") << 16 << 1 << 6;
-    QTest::newRow("structure of At") << 16 << 85 << 0;
-    QTest::newRow("structure of Cm, not read") << 16 << 96 << 0;
-    QTest::newRow("structure of 118, not read") << 16 << 118 << 0;
-    QTest::newRow("valence of N") << 13 << 7 << -3;
-    QTest::newRow("valence of Ta") << 13 << 73 << 5;
-    QTest::newRow("valence of Tc") << 13 << 43 << 7;
-    QTest::newRow("valence of a noble gas") << 13 << 10 << 0;
-    QTest::newRow("density of Os") << 5 << 76 << 22;
-    QTest::newRow("density of Fr") << 5 << 87 << -1000;
-    QTest::newRow("density of 117") << 5 << 117 << -1000;
-    QTest::newRow("electronegativity of O") << 3 << 8 << 35;
-    QTest::newRow("electronegativity of He") << 3 << 2 << 0;
-    QTest::newRow("third ionisation of Be") << 15 << 4 << 15389;
-    QTest::newRow("discovery of P") << 4 << 15 << 1669;
+    QTest::newRow("specific heat of 118 runs into [WLeit]") << P::SpecificHeat << 118 << -10000;
+    QTest::newRow("specific heat of H") << P::SpecificHeat << 1 << 14304;
+    QTest::newRow("structure of H") << P::CrystalStructure << 1 << 6;
+    QTest::newRow("structure of At") << P::CrystalStructure << 85 << 0;
+    QTest::newRow("structure of Cm, not read") << P::CrystalStructure << 96 << 0;
+    QTest::newRow("structure of 118, not read") << P::CrystalStructure << 118 << 0;
+    QTest::newRow("valence of N") << P::PrincipalValence << 7 << -3;
+    QTest::newRow("valence of Ta") << P::PrincipalValence << 73 << 5;
+    QTest::newRow("valence of Tc") << P::PrincipalValence << 43 << 7;
+    QTest::newRow("valence of a noble gas") << P::PrincipalValence << 10 << 0;
+    QTest::newRow("density of Os") << P::Density << 76 << 22;
+    QTest::newRow("density of Fr") << P::Density << 87 << -1000;
+    QTest::newRow("density of 117") << P::Density << 117 << -1000;
+    QTest::newRow("electronegativity of O") << P::Electronegativity << 8 << 35;
+    QTest::newRow("electronegativity of He") << P::Electronegativity << 2 << 0;
+    QTest::newRow("third ionisation of Be") << P::ThirdIonisation << 4 << 15389;
+    QTest::newRow("discovery of P") << P::Discovery << 15 << 1669;
 }
 
 void TestPaintPass::extractFromTable() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(int, z);
     QFETCH(int, expected);
-    const auto section = data::SectionLookup(data::PropertyKind(kind).section);
+    const auto section = data::SectionLookup(PropertyOf(kind).section);
     QVERIFY(section.has_value());
-    const std::string_view line = table::ReadsLine(kind, z) ? section->Line(z) : "";
+    const std::string_view line = table::ReadsLine(PropertyOf(kind), z) ? section->Line(z) : "";
     QCOMPARE(ExtractValue(kind, z, line).propertyValue, expected);
 }
 
@@ -151,7 +163,7 @@ void TestPaintPass::stateOfMatterInputs() {
     QFETCH(double, melt);
     QFETCH(double, boil);
     QFETCH(QChar, marker);
-    const ElementValue v = ExtractValue(17, 1, line.toStdString());
+    const ElementValue v = ExtractValue(P::StateOfMatter, 1, line.toStdString());
     QCOMPARE(v.melt, melt);
     QCOMPARE(v.boil, boil);
     QCOMPARE(QChar(v.stateMarker), marker);
@@ -205,7 +217,7 @@ void TestPaintPass::headings() {
 
     // The pass draws it there, in the 10-point font with a clear brush.
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(19, cellWidth));
+    table::PB1P(canvas, table::ShownView(P::None, cellWidth));
     const auto* drawn = canvas.FindText(text.toStdString());
     QVERIFY(drawn);
     QCOMPARE(drawn->at, (platform::Point{x, y}));
@@ -233,7 +245,7 @@ void TestPaintPass::cellTexts() {
     QFETCH(QPoint, symbol);
 
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(19, cellWidth));
+    table::PB1P(canvas, table::ShownView(P::None, cellWidth));
     const auto* n = canvas.FindText(std::to_string(z));
     const auto* s = canvas.FindText(std::string(data::ElementSymbol(z)));
     QVERIFY(n && s);
@@ -276,18 +288,18 @@ void TestPaintPass::cellPixels() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(uint, expected);
-    QCOMPARE(Render(19, cellWidth).pixel(x, y), QRgb(expected));
+    QCOMPARE(Render(P::None, cellWidth).pixel(x, y), QRgb(expected));
 }
 
 // Element 117's cell is centred at 1290: below the image, with nothing of it inside.
 void TestPaintPass::element117NeverDrawnInside() {
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(0, 40));
+    table::PB1P(canvas, table::ShownView(P::OxideCharacter, 40));
     const auto* number = canvas.FindText("117");
     QVERIFY(number);
     QVERIFY(number->at.y >= data::kTableHeight);
 
-    const QImage image = Render(0, 40);
+    const QImage image = Render(P::OxideCharacter, 40);
     for (int y = 394; y < data::kTableHeight; ++y)
         for (int x = 0; x < data::kTableWidth; ++x)
             QCOMPARE(image.pixel(x, y), kWhite);

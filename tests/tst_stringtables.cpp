@@ -25,10 +25,6 @@ class TestStringTables : public QObject {
 private slots:
     void listsHaveTheirLengths();
     void linesAreLatin1Texts();
-    void legendBlocks_data();
-    void legendBlocks();
-    void legendCaptions_data();
-    void legendCaptions();
     void names_data();
     void names();
     void sectionLookupOnFixture_data();
@@ -42,13 +38,12 @@ private slots:
 };
 
 void TestStringTables::listsHaveTheirLengths() {
-    QCOMPARE(LegendCaptions().size(), std::size_t(193));
     QCOMPARE(ElementNames().size(), std::size_t(236));
     QCOMPARE(IsotopeLines().size(), std::size_t(604));
 }
 
 void TestStringTables::linesAreLatin1Texts() {
-    for (Lines list : {LegendCaptions(), ElementNames(), PropertyTable(), IsotopeLines()}) {
+    for (Lines list : {ElementNames(), PropertyTable(), IsotopeLines()}) {
         for (std::string_view line : list) {
             const QString text = QString::fromUtf8(line);
             QCOMPARE(text.toUtf8(), QByteArray(line.data(), qsizetype(line.size()))); // valid UTF-8
@@ -57,85 +52,6 @@ void TestStringTables::linesAreLatin1Texts() {
                          qPrintable(text));
         }
     }
-}
-
-void TestStringTables::legendBlocks_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("captions");
-    QTest::addColumn<QString>("first");
-
-    const std::pair<int, const char*> blocks[20] = {
-        {7, "Wasserstoff"},
-        {8, "Gruppe I"},
-        {7, "Leichtmetalle"},
-        {7, "0"},
-        {8, "Altertum"},
-        {9, "Gas"},
-        {10, "unter -100 °C"},
-        {10, "unter -100 °C"},
-        {10, "unbekannt"},
-        {10, "-"},
-        {10, "unter 0.1"},
-        {10, "-"},
-        {10, "-"},
-        {10, "-3"},
-        {10, "-"},
-        {9, "-"},
-        {9, "unbekannt"},
-        {5, "unbekannt"},
-        {8, "unbekannt"},
-        {0, ""},
-    };
-    for (int kind = 0; kind < 20; ++kind)
-        QTest::addRow("kind %d", kind)
-            << kind << blocks[kind].first << QString::fromUtf8(blocks[kind].second);
-}
-
-void TestStringTables::legendBlocks() {
-    QFETCH(int, kind);
-    QFETCH(int, captions);
-    QFETCH(QString, first);
-
-    int present = 0;
-    for (int k = 0; k < 10; ++k)
-        present += !LegendCaption(kind, k).empty();
-    QCOMPARE(present, captions);
-    QCOMPARE(QString::fromUtf8(LegendCaption(kind, 0)), first);
-}
-
-void TestStringTables::legendCaptions_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("klass");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("shared oxide caption") << 0 << 2 << "basisch";
-    QTest::newRow("electronegativity overlap") << 3 << 5 << "2.4 ... 3.2";
-    QTest::newRow("density unit") << 5 << 2 << "0 - 1 g/cm³";
-    QTest::newRow("density class 9 empty") << 5 << 9 << "";
-    QTest::newRow("melting unknown") << 6 << 9 << "unbekannt";
-    QTest::newRow("boiling caption naming 1400") << 7 << 2 << "200 - 1400 °C";
-    QTest::newRow("ionic radius unknown") << 8 << 0 << "unbekannt";
-    QTest::newRow("atomic radius dash") << 11 << 0 << "-";
-    QTest::newRow("radius in angstrom") << 11 << 9 << "> 2.5 Å";
-    QTest::newRow("abundance class 8") << 10 << 8 << "-";
-    QTest::newRow("enthalpy shifted") << 12 << 8 << "701 - 800";
-    QTest::newRow("valence") << 13 << 9 << "+6, +7";
-    QTest::newRow("third ionisation class 9 empty") << 15 << 9 << "";
-    QTest::newRow("crystal face-centred") << 16 << 2 << "flächenzentriert";
-    QTest::newRow("state liquid") << 17 << 2 << "flüssig";
-    QTest::newRow("state row 4 empty") << 17 << 4 << "";
-    QTest::newRow("state artificial") << 17 << 5 << "künstlich";
-    QTest::newRow("specific heat") << 18 << 7 << "> 2 J/(gK)";
-    QTest::newRow("kind 19, last line") << 19 << 2 << "";
-    QTest::newRow("kind 19, past the end") << 19 << 3 << "";
-    QTest::newRow("kind 19, last class") << 19 << 9 << "";
-}
-
-void TestStringTables::legendCaptions() {
-    QFETCH(int, kind);
-    QFETCH(int, klass);
-    QFETCH(QString, caption);
-    QCOMPARE(QString::fromUtf8(LegendCaption(kind, klass)), caption);
 }
 
 void TestStringTables::names_data() {

@@ -4,13 +4,18 @@
 #include "grid_geometry.h"
 #include "image_canvas.h"
 #include "paint_pass.h"
-#include "property_kinds.h"
+#include "properties.h"
 #include "recording_canvas.h"
 #include "string_tables.h"
 
 #include <QTest>
 
 using namespace pse;
+using table::PropertyKind;
+using table::PropertyOf;
+using P = table::PropertyKind;
+
+Q_DECLARE_METATYPE(pse::table::PropertyKind)
 
 namespace {
 
@@ -33,16 +38,17 @@ private slots:
 };
 
 void TestTablePicture::cellsTakeTheirClassColour_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("temperature");
-    for (int kind = 0; kind <= 18; ++kind)
-        QTest::addRow("%s", data::PropertyKind(kind).caption.data()) << kind << 20;
-    QTest::newRow("Aggregatzustand at -273") << 17 << -273;
-    QTest::newRow("Aggregatzustand at 1000") << 17 << 1000;
+    for (const table::Property& property : table::kProperties)
+        if (property.classesBy != table::ClassesBy::None)
+            QTest::addRow("%s", property.caption.data()) << property.kind << 20;
+    QTest::newRow("Aggregatzustand at -273") << P::StateOfMatter << -273;
+    QTest::newRow("Aggregatzustand at 1000") << P::StateOfMatter << 1000;
 }
 
 void TestTablePicture::cellsTakeTheirClassColour() {
-    QFETCH(int, kind);
+    QFETCH(PropertyKind, kind);
     QFETCH(int, temperature);
 
     table::ViewState view = table::ShownView(kind);
@@ -51,13 +57,14 @@ void TestTablePicture::cellsTakeTheirClassColour() {
     table::PB1P(canvas, view);
     const QImage image = canvas.Image();
 
-    const auto section = data::SectionLookup(data::PropertyKind(kind).section);
+    const table::Property& property = PropertyOf(kind);
+    const auto section = data::SectionLookup(property.section);
     for (int z = 1; z <= data::kElementCount; ++z) {
         if (!data::IsOnTable(z))
             continue;
-        const std::string_view line = table::ReadsLine(kind, z) ? section->Line(z) : "";
+        const std::string_view line = table::ReadsLine(property, z) ? section->Line(z) : "";
         const auto klass =
-            table::ClassIndex(kind, z, table::ExtractValue(kind, z, line), temperature);
+            table::ClassIndex(property, z, table::ExtractValue(property, z, line), temperature);
         QVERIFY(klass.has_value());
         const QPoint p = ClearPoint(z);
         QVERIFY2(image.pixel(p) == platform::ToQRgb(data::ClassPalette[std::size_t(*klass)]),
@@ -68,7 +75,7 @@ void TestTablePicture::cellsTakeTheirClassColour() {
 // The property "-" has no classes: the brush stays clear from the headings on.
 void TestTablePicture::withoutClassesCellsStayUnfilled() {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(19));
+    table::PB1P(canvas, table::ShownView(P::None));
     for (int z = 1; z <= data::kElementCount; ++z)
         if (data::IsOnTable(z))
             QCOMPARE(canvas.Image().pixel(ClearPoint(z)), qRgb(255, 255, 255));
@@ -77,7 +84,7 @@ void TestTablePicture::withoutClassesCellsStayUnfilled() {
 // With "Metalle" unchecked: hidden cells are white inside a grey outline one pixel wider and
 // taller than a shown cell, without number or symbol.
 void TestTablePicture::hiddenCellsAreEmptyOutlines() {
-    table::ViewState view = table::ShownView(6);
+    table::ViewState view = table::ShownView(P::MeltingPoint);
     view.filter[1] = false;
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, view);

@@ -1,0 +1,145 @@
+#include "value_text.h"
+
+#include "classify.h"
+#include "numbers.h"
+#include "string_tables.h"
+#include "value_extraction.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace pse::table {
+namespace {
+
+std::string Or(std::string_view text, bool present) {
+    return std::string(present ? text : kNoValueText);
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// The crystal structures as people name them; code 0 is unknown.
+constexpr std::array<std::string_view, 9> kStructureNames{
+    "",
+    "kubisch",
+    "kubisch flächenzentriert",
+    "kubisch raumzentriert",
+    "orthorhombisch",
+    "rhomboedrisch",
+    "hexagonal",
+    "tetragonal",
+    "monoklin",
+};
+
+std::string_view LineOf(const Property& property, int z) {
+    if (!ReadsLine(property, z))
+        return {};
+    const auto section = data::SectionLookup(property.section);
+    return section ? section->Line(z) : std::string_view{};
+}
+
+std::string Stored(const Property& property, std::string_view line) {
+    const auto value = data::ParseNumber(line);
+    if (!value || (property.zeroIsNone && *value == 0))
+        return std::string(kNoValueText);
+    return MovePoint(line, property.shift) + std::string(property.unit);
+}
+
+std::string Density(std::string_view line) {
+    const auto value = data::ParseNumber(line);
+    if (!value || *value == 0)
+        return std::string(kNoValueText);
+    const std::string_view number = TrimLeft(line);
+    if (*value < 0) // a gas, stored negative in g/l
+        return std::string(number.substr(1)) + " g/l";
+    return std::string(number) + " g/cm³";
+}
+
+std::string Valence(std::string_view line) {
+    const std::string_view first = line.substr(0, 2);
+    if (first.find_first_of("0123456789") == std::string_view::npos)
+        return std::string(kNoValueText);
+    const std::int32_t valence = data::LeadingInteger(first);
+    return (valence > 0 ? "+" : "") + std::to_string(valence);
+}
+
+} // namespace
+
+std::string MovePoint(std::string_view number, int places) {
+    number = TrimLeft(number);
+    std::string_view mantissa = number;
+    int exponent = 0;
+    if (const std::size_t e = number.find_first_of("eE"); e != std::string_view::npos) {
+        mantissa = number.substr(0, e);
+        std::string_view digits = number.substr(e + 1);
+        if (!digits.empty() && digits.front() == '+')
+            digits.remove_prefix(1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    }
+    const int shift = exponent - places; // to the right
+    if (shift == 0)
+        return std::string(mantissa);
+
+    std::string sign;
+    if (!mantissa.empty() && (mantissa.front() == '-' || mantissa.front() == '+')) {
+        if (mantissa.front() == '-')
+            sign = "-";
+        mantissa.remove_prefix(1);
+    }
+    const std::size_t point = mantissa.find('.');
+    std::string digits(mantissa.substr(0, point));
+    int integerDigits = int(digits.size());
+    if (point != std::string_view::npos)
+        digits += mantissa.substr(point + 1);
+
+    integerDigits += shift;
+    if (integerDigits <= 0) {
+        digits.insert(0, std::size_t(1 - integerDigits), '0');
+        integerDigits = 1;
+    } else if (integerDigits > int(digits.size())) {
+        digits.append(std::size_t(integerDigits) - digits.size(), '0');
+    }
+    std::string whole = digits.substr(0, std::size_t(integerDigits));
+    std::string fraction = digits.substr(std::size_t(integerDigits));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return sign + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+std::string WrittenValue(const Property& property, int z, double temperature) {
+    const std::string_view line = LineOf(property, z);
+    const auto caption = [&] {
+        const std::optional<int> klass =
+            ClassIndex(property, z, ExtractValue(property, z, line), temperature);
+        return klass ? property.legend[std::size_t(*klass)] : std::string_view{};
+    };
+    switch (property.writing) {
+    case Writing::ClassCaption:
+        return std::string(caption());
+    case Writing::Stored:
+        return Stored(property, line);
+    case Writing::Year: {
+        const std::int32_t year = data::LeadingInteger(line.substr(0, 4));
+        return year == 0 ? "Altertum" : std::to_string(year);
+    }
+    case Writing::Density:
+        return Density(line);
+    case Writing::Valence:
+        return Valence(line);
+    case Writing::Structure: {
+        const std::int32_t code = ExtractValue(property, z, line).propertyValue;
+        const bool known = code > 0 && code < std::int32_t(kStructureNames.size());
+        return Or(known ? kStructureNames[std::size_t(code)] : "", known);
+    }
+    case Writing::State: {
+        const std::string_view state = caption();
+        return Or(state, ExtractValue(property, z, line).stateMarker == '#');
+    }
+    case Writing::Nothing:
+        break;
+    }
+    return {};
+}
+
+} // namespace pse::table
