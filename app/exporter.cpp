@@ -49,12 +49,6 @@ bool IsDeviceOrPipe(const QString& path) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-QImage Enlarged(const QImage& image, int scale) {
-    if (scale == 1)
-        return image;
-    return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 // What went wrong, as the one line the user sees, and the exit code.
 struct Failure {
     int exitCode;
@@ -67,7 +61,7 @@ struct Job {
     Kind kind = Kind::Table;
     table::ViewState view;
     int element = 0;
-    int scale = 1;
+    double scale = 1.0;
     QString output; // "-" for `out`
 };
 
@@ -92,8 +86,8 @@ struct Options {
                                "a .png file.",
                                "Z"};
     QCommandLineOption scale{{"s", "scale"},
-                             "Enlarge pictures by the whole factor <N> (1..8) for print. "
-                             "Default 1.",
+                             "Render pictures <N> times as large, sharp at that resolution, for "
+                             "print: a decimal factor from 0.5 to 8. Default 1.",
                              "N"};
     QCommandLineOption output{{"o", "output"},
                               "Write to <FILE>: .png for pictures, .txt for details, \"-\" for "
@@ -166,10 +160,11 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     Job job;
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
-        const std::optional<int> scale = WholeNumber(text, 1, kMaxScale);
-        if (!scale)
-            return Usage(QString("invalid scale '%1': expected a whole number from 1 to %2")
+        const std::optional<double> scale = data::ParseNumber(text.toStdString());
+        if (text.startsWith(u' ') || !scale || !(*scale >= kMinScale && *scale <= kMaxScale))
+            return Usage(QString("invalid scale '%1': expected a number from %2 to %3")
                              .arg(text)
+                             .arg(kMinScale)
                              .arg(kMaxScale));
         job.scale = *scale;
     }
@@ -321,17 +316,17 @@ std::optional<int> FamilyItemNamed(const QString& text) {
     return std::nullopt;
 }
 
-QImage TablePicture(const table::ViewState& view, int scale) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+QImage TablePicture(const table::ViewState& view, double scale) {
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
     table::PB1P(canvas, view);
-    return Enlarged(canvas.Image(), scale);
+    return canvas.Image();
 }
 
-QImage IsotopeChartPicture(int z, int scale) {
-    platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight);
+QImage IsotopeChartPicture(int z, double scale) {
+    platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, nullptr, scale);
     // The separator shapes only the lines, not the abundances the chart is drawn from.
     details::DrawIsotopeChart(canvas, details::DescribeElement(z, ".").abundances);
-    return Enlarged(canvas.Image(), scale);
+    return canvas.Image();
 }
 
 QByteArray DetailText(int z, std::string_view decimalSeparator) {

@@ -25,8 +25,9 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Pictures are enlarged by a whole factor for print, at most this one.
-inline constexpr int kMaxScale = 8;
+// Pictures are rendered this many times as large at most, and at least, for print and slides.
+inline constexpr double kMinScale = 0.5;
+inline constexpr double kMaxScale = 8;
 
 // The property that `text` names: its place "0".."19" in the selection list or its caption,
 // compared without regard to case. No value for anything else.
@@ -39,13 +40,15 @@ std::optional<int> ElementNamed(const QString& text);
 // The filter item 0..8 of the family that `text` names, compared without regard to case.
 std::optional<int> FamilyItemNamed(const QString& text);
 
-// The table as the window shows it for `view`, each pixel enlarged to a `scale` x `scale` block
-// (1..kMaxScale): 871 x 410 pixels times `scale`. Needs a QGuiApplication for the texts.
-QImage TablePicture(const table::ViewState& view, int scale);
+// The table as the window shows it for `view`, rendered at `scale` (kMinScale..kMaxScale) device
+// pixels per pixel of the window: round(871 x scale) x round(410 x scale) pixels, texts rendered
+// at that size. At scale 1 the window's picture itself. Needs a QGuiApplication for the texts.
+QImage TablePicture(const table::ViewState& view, double scale);
 
-// The isotope chart of element z (1..118) as the window shows it on a click, each pixel enlarged
-// to a `scale` x `scale` block: 105 x 126 pixels times `scale`. Needs a QGuiApplication.
-QImage IsotopeChartPicture(int z, int scale);
+// The isotope chart of element z (1..118) as the window shows it on a click,
+// rendered at `scale` like the table: round(105 x scale) x round(126 x scale) pixels. Needs a
+// QGuiApplication.
+QImage IsotopeChartPicture(int z, double scale);
 
 // The detail area of element z (1..118) as UTF-8 text: the heading line, then the detail and
 // isotope lines with their tabs, each line ended by "\n". Abundances use `decimalSeparator`.

@@ -51,10 +51,11 @@ public:
         return d.x * d.x * h2_ + d.y * d.y * w2_ <= w2_ * h2_;
     }
 
-    // For a pixel of the ellipse: whether a 4-neighbour lies outside it.
-    bool OnRim(int x, int y) const {
-        return !Contains(x - 1, y) || !Contains(x + 1, y) || !Contains(x, y - 1) ||
-               !Contains(x, y + 1);
+    // For a pixel of the ellipse: whether the pixel `t` steps away in one of the four axis
+    // directions lies outside it (t = 1: a 4-neighbour).
+    bool OnRim(int x, int y, int t) const {
+        return !Contains(x - t, y) || !Contains(x + t, y) || !Contains(x, y - t) ||
+               !Contains(x, y + t);
     }
 
     // The pixel whose centre is the box centre, or whose top-left corner is where the centre
@@ -135,6 +136,16 @@ template <typename Visit> void WalkLine(Point from, Point to, Visit visit) {
 
 } // namespace
 
+int Canvas::DeviceEdge(int v) const {
+    const double scale = Scale();
+    return scale == 1.0 ? v : int(std::floor(double(v) * scale + 0.5));
+}
+
+Canvas::Rect Canvas::ToDevice(const Rect& logical) const {
+    return {DeviceEdge(logical.left), DeviceEdge(logical.top), DeviceEdge(logical.right),
+            DeviceEdge(logical.bottom)};
+}
+
 void Canvas::SetFont(std::string_view name, int points) {
     state_.fontName = name;
     state_.fontPoints = points;
@@ -151,15 +162,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     Rect inside{x1, y1, x2, y2};
     if (state_.penStyle == Style::Solid) {
         const Colour pen = state_.penColour;
-        Fill({x1, y1, x2, y1 + 1}, pen);
-        Fill({x1, y2 - 1, x2, y2}, pen);
-        Fill({x1, y1, x1 + 1, y2}, pen);
-        Fill({x2 - 1, y1, x2, y2}, pen);
+        Fill(ToDevice({x1, y1, x2, y1 + 1}), pen);
+        Fill(ToDevice({x1, y2 - 1, x2, y2}), pen);
+        Fill(ToDevice({x1, y1, x1 + 1, y2}), pen);
+        Fill(ToDevice({x2 - 1, y1, x2, y2}), pen);
         inside = {x1 + 1, y1 + 1, x2 - 1, y2 - 1};
     }
     if (state_.brushStyle == Style::Solid && inside.left < inside.right &&
         inside.top < inside.bottom)
-        Fill(inside, state_.brushColour);
+        Fill(ToDevice(inside), state_.brushColour);
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -170,26 +181,30 @@ void Canvas::LineTo(int x, int y) {
     const Colour pen = state_.penColour;
     if (from.y == y) { // the common cases, as one fill
         if (from.x < x)
-            Fill({from.x, y, x, y + 1}, pen);
+            Fill(ToDevice({from.x, y, x, y + 1}), pen);
         else if (from.x > x)
-            Fill({x + 1, y, from.x + 1, y + 1}, pen);
+            Fill(ToDevice({x + 1, y, from.x + 1, y + 1}), pen);
         return;
     }
     if (from.x == x) {
         if (from.y < y)
-            Fill({x, from.y, x + 1, y}, pen);
+            Fill(ToDevice({x, from.y, x + 1, y}), pen);
         else
-            Fill({x, y + 1, x + 1, from.y + 1}, pen);
+            Fill(ToDevice({x, y + 1, x + 1, from.y + 1}), pen);
         return;
     }
+    const bool unscaled = Scale() == 1.0;
     WalkLine(from, {x, y}, [&](Point p) {
-        Plot(p, pen);
+        if (unscaled)
+            Plot(p, pen);
+        else
+            Fill(ToDevice({p.x, p.y, p.x + 1, p.y + 1}), pen);
         return true;
     });
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
-    DrawText({x, y}, utf8, state_);
+    DrawText({DeviceEdge(x), DeviceEdge(y)}, utf8, state_);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -200,9 +215,12 @@ void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     EllipticShape({x1, y1, x2, y2}, true, {x3, y3}, {x4, y4});
 }
 
-// Classifies the pixels of the box that lie on the canvas as pen, brush or untouched, then puts
-// them down: brush pixels as horizontal runs, pen pixels one by one.
-void Canvas::EllipticShape(const Rect& box, bool sweep, Point start, Point end) {
+// Classifies the device pixels of the box that lie on the canvas as pen, brush or untouched,
+// then puts them down: brush pixels as horizontal runs, pen pixels one by one.
+void Canvas::EllipticShape(const Rect& logicalBox, bool sweep, Point start, Point end) {
+    const Rect box = ToDevice(logicalBox);
+    start = {DeviceEdge(start.x), DeviceEdge(start.y)};
+    end = {DeviceEdge(end.x), DeviceEdge(end.y)};
     if (box.right <= box.left || box.bottom <= box.top)
         return;
     if (std::int64_t{box.right} - box.left > kMaxEllipseSide ||
@@ -210,10 +228,12 @@ void Canvas::EllipticShape(const Rect& box, bool sweep, Point start, Point end) 
         return;
     const bool pen = state_.penStyle == Style::Solid;
     const bool brush = state_.brushStyle == Style::Solid;
-    const Rect clip{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, Width()),
-                    std::min(box.bottom, Height())};
+    const Rect clip{std::max(box.left, 0), std::max(box.top, 0),
+                    std::min(box.right, DeviceEdge(Width())),
+                    std::min(box.bottom, DeviceEdge(Height()))};
     if ((!pen && !brush) || clip.right <= clip.left || clip.bottom <= clip.top)
         return;
+    const int thickness = std::max(1, int(std::lround(Scale()))); // of the rim and the radii
 
     const InscribedEllipse ellipse(box.left, box.top, box.right, box.bottom);
     const Vec startRay = ellipse.Ray(start);
@@ -234,7 +254,7 @@ void Canvas::EllipticShape(const Rect& box, bool sweep, Point start, Point end) 
                 continue;
             if (!whole && !sector.Contains(Upward(ellipse.Offset(x, y))))
                 continue;
-            at(x, y) = pen && ellipse.OnRim(x, y) ? kPen : kBrush;
+            at(x, y) = pen && ellipse.OnRim(x, y, thickness) ? kPen : kBrush;
         }
 
     if (pen && !whole) {
@@ -252,8 +272,13 @@ void Canvas::EllipticShape(const Rect& box, bool sweep, Point start, Point end) 
             WalkLine(centre, {far(centre.x, ray.x), far(centre.y, ray.y)}, [&](Point p) {
                 if (!ellipse.Contains(p.x, p.y))
                     return false;
-                if (p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom)
-                    at(p.x, p.y) = kPen;
+                // A square of the radius's thickness around the pixel, within the ellipse.
+                const int first = -(thickness - 1) / 2;
+                for (int y = p.y + first; y < p.y + first + thickness; ++y)
+                    for (int x = p.x + first; x < p.x + first + thickness; ++x)
+                        if (x >= clip.left && x < clip.right && y >= clip.top &&
+                            y < clip.bottom && ellipse.Contains(x, y))
+                            at(x, y) = kPen;
                 return true;
             });
         }

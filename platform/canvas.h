@@ -4,6 +4,15 @@
 // top left and y downwards, and a drawing state (font, brush, pen, current point) that carries
 // over from one step to the next. Canvas keeps the state and the rules; a concrete canvas only
 // puts pixels down. No Qt types here, so the views draw without knowing the toolkit.
+//
+// Callers draw in logical pixels; a canvas may hold `Scale()` device pixels per logical one, for
+// screens with a scale factor and for print. The rules map every logical edge v to the device
+// edge DeviceEdge(v) = floor(v x scale + 1/2), so that a logical rectangle covers exactly the
+// device pixels between its mapped edges, neighbouring rectangles share their device edges (no
+// seam, no overlap), and a one-pixel outline or line covers its logical row or column: one or two
+// device pixels at 1.25, two at 2. Elliptic rims and pie radii are round(scale) device pixels
+// thick, at least one. Texts are rendered at the device size of their font. At scale 1 device and
+// logical pixels are the same.
 
 #include <cstdint>
 #include <string>
@@ -36,8 +45,13 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
+    // The size in logical pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Device pixels per logical pixel.
+    virtual double Scale() const { return 1.0; }
+    // The device pixel edge of logical edge v: floor(v x Scale() + 1/2).
+    int DeviceEdge(int v) const;
     const DrawState& State() const { return state_; }
 
     void SetFont(std::string_view name, int points);
@@ -79,16 +93,19 @@ protected:
         int left, top, right, bottom; // right and bottom exclusive
     };
 
-    // Fills the pixels of `area` (already clipped to nothing else) with a colour.
+    // The three primitives a concrete canvas provides, all in device pixels.
+    // Fills the pixels of `area` (not clipped yet) with a colour.
     virtual void Fill(const Rect& area, Colour colour) = 0;
     // Sets one pixel; callers pass points that may lie outside the canvas.
     virtual void Plot(Point p, Colour colour) = 0;
     // Draws text with its box's top-left corner at `at`, with the font, brush and text colour of
-    // `state`.
+    // `state`; the font's size is logical, to be rendered at Scale().
     virtual void DrawText(Point at, std::string_view utf8, const DrawState& state) = 0;
 
 private:
-    // Ellipse and Pie: `sweep` false for the whole ellipse.
+    // The device pixels of a logical rectangle.
+    Rect ToDevice(const Rect& logical) const;
+    // Ellipse and Pie: `sweep` false for the whole ellipse. Box and points are logical.
     void EllipticShape(const Rect& box, bool sweep, Point start, Point end);
 
     DrawState state_;

@@ -9,14 +9,17 @@ namespace pse::platform {
 
 QFont LayoutFont(std::string_view family, int points) {
     QFont font(QString::fromUtf8(family));
-    font.setPixelSize((points * 96 + 36) / 72); // rounded, as the layout's platform does
+    font.setPixelSize((points * kLayoutDpi + 36) / 72); // rounded, as the layout's platform does
     return font;
 }
 
-const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_view utf8) {
+const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_view utf8,
+                                          double scale) {
     std::string key = state.fontName;
     key += '\0';
     key += std::to_string(state.fontPoints);
+    key += '\0';
+    key += std::to_string(scale);
     key += '\0';
     key += utf8;
     const auto found = texts_.find(key);
@@ -24,8 +27,10 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
         return found->second;
 
     const QString text = QString::fromUtf8(utf8);
-    const QFont& font = FontFor(state);
-    const QFontMetrics metrics(font);
+    const QFont& font = FontFor(state, scale);
+    if (scratch_.isNull())
+        scratch_ = ScratchImage(QSize(128, 32));
+    const QFontMetrics metrics(font, &scratch_);
     Rendered rendered;
     rendered.width = metrics.horizontalAdvance(text);
     rendered.height = metrics.height();
@@ -34,8 +39,7 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
     const int right = std::max(rendered.width, ink.right() + 1);
     const QSize size(std::max(1, right - left), std::max(1, rendered.height));
     if (scratch_.width() < size.width() || scratch_.height() < size.height())
-        scratch_ = QImage(size.expandedTo(scratch_.size()).expandedTo(QSize(128, 32)),
-                          QImage::Format_ARGB32_Premultiplied);
+        scratch_ = ScratchImage(size.expandedTo(scratch_.size()));
     QPainter painter(&scratch_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::transparent);
@@ -60,18 +64,34 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
     return texts_.emplace(std::move(key), std::move(rendered)).first->second;
 }
 
-const QFont& TextCache::FontFor(const DrawState& state) {
-    std::string key = state.fontName + '\0' + std::to_string(state.fontPoints);
+const QFont& TextCache::FontFor(const DrawState& state, double scale) {
+    std::string key =
+        state.fontName + '\0' + std::to_string(state.fontPoints) + '\0' + std::to_string(scale);
     if (key != fontKey_) {
         font_ = LayoutFont(state.fontName, state.fontPoints);
+        if (scale != 1.0) // the layout's pixel size at the device's size, fractions kept
+            font_.setPointSizeF(font_.pixelSize() * scale * 72.0 / kLayoutDpi);
         fontKey_ = std::move(key);
     }
     return font_;
 }
 
-ImageCanvas::ImageCanvas(int width, int height, TextCache* texts)
-    : image_(width, height, QImage::Format_RGB32)
+QImage TextCache::ScratchImage(QSize size) {
+    QImage image(size.expandedTo(QSize(128, 32)), QImage::Format_ARGB32_Premultiplied);
+    // Fonts sized in points come out at the layout's resolution, whatever the screen's.
+    const int dotsPerMeter = qRound(kLayoutDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+ImageCanvas::ImageCanvas(int width, int height, TextCache* texts, double scale)
+    : width_(width)
+    , height_(height)
+    , scale_(scale)
     , texts_(texts ? texts : &ownTexts_) {
+    image_ = QImage(DeviceEdge(width), DeviceEdge(height), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale);
     image_.fill(Qt::white);
 }
 
@@ -94,7 +114,7 @@ void ImageCanvas::Plot(Point p, Colour colour) {
 }
 
 void ImageCanvas::DrawText(Point at, std::string_view utf8, const DrawState& state) {
-    const TextCache::Rendered& text = texts_->Get(state, utf8);
+    const TextCache::Rendered& text = texts_->Get(state, utf8, scale_);
     if (state.brushStyle == Style::Solid)
         Fill({at.x, at.y, at.x + text.width, at.y + text.height}, state.brushColour);
 

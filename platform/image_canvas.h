@@ -19,6 +19,9 @@ constexpr QRgb ToQRgb(Colour c) {
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// The resolution the window is laid out at: 96 logical pixels per inch.
+inline constexpr int kLayoutDpi = 96;
+
 // A font as the layout asks for it: `points` converted at a fixed 96 dpi, whatever the screen.
 QFont LayoutFont(std::string_view family, int points);
 
@@ -38,28 +41,33 @@ public:
         int height = 0;
     };
 
-    const Rendered& Get(const DrawState& state, std::string_view utf8);
+    // The text in the font of `state`, rendered at `scale` device pixels per logical pixel; runs,
+    // width and height are device pixels.
+    const Rendered& Get(const DrawState& state, std::string_view utf8, double scale = 1.0);
 
 private:
-    const QFont& FontFor(const DrawState& state);
+    const QFont& FontFor(const DrawState& state, double scale);
+    static QImage ScratchImage(QSize size);
 
-    std::string fontKey_; // the font of the last text rendered, by name and size
+    std::string fontKey_; // the font of the last text rendered, by name, size and scale
     QFont font_;
     QImage scratch_; // reused for rendering, grown when a text needs more room
 
     std::unordered_map<std::string, Rendered> texts_; // by font, size and text
 };
 
-// An off-screen RGB image, created white. Fills and lines are exact pixels; texts are drawn
-// anti-aliased in the text colour on their box.
+// An off-screen RGB image, created white, of `width` x `height` logical pixels at `scale` device
+// pixels each: DeviceEdge(width) x DeviceEdge(height) pixels, with that device pixel ratio. Fills
+// and lines are exact pixels; texts are drawn anti-aliased in the text colour on their box.
 class ImageCanvas final : public Canvas {
 public:
     // `texts` may be shared with other canvases and outlive this one; without it the canvas keeps
-    // its own.
-    ImageCanvas(int width, int height, TextCache* texts = nullptr);
+    // its own. `scale` is positive.
+    ImageCanvas(int width, int height, TextCache* texts = nullptr, double scale = 1.0);
 
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    double Scale() const override { return scale_; }
     const QImage& Image() const { return image_; }
 
 protected:
@@ -70,6 +78,8 @@ protected:
 private:
     QRgb* Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
 
+    int width_, height_;
+    double scale_;
     QImage image_;
     TextCache ownTexts_;
     TextCache* texts_;

@@ -30,6 +30,13 @@ private slots:
     void textBoxFilledOnlyWithSolidBrush();
     void fontPointsAtNinetySixDpi_data();
     void fontPointsAtNinetySixDpi();
+    void scaledFillsMeetWithoutSeams_data();
+    void scaledFillsMeetWithoutSeams();
+    void scaledOutlinesCoverTheirLogicalPixel_data();
+    void scaledOutlinesCoverTheirLogicalPixel();
+    void scaledRimIsRoundedScaleThick_data();
+    void scaledRimIsRoundedScaleThick();
+    void scaledTextIsRenderedLarger();
 };
 
 void TestCanvas::startsWhiteWithDefaultState() {
@@ -176,6 +183,120 @@ void TestCanvas::fontPointsAtNinetySixDpi() {
     QFETCH(int, points);
     QFETCH(int, pixels);
     QCOMPARE(LayoutFont("Verdana", points).pixelSize(), pixels);
+}
+
+void TestCanvas::scaledFillsMeetWithoutSeams_data() {
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+// A row of cells 40 logical pixels wide from x = 69, as the table lays them, in alternating
+// colours without an outline: every device column belongs to exactly one cell, the one whose
+// mapped edges enclose it, and no column stays white.
+void TestCanvas::scaledFillsMeetWithoutSeams() {
+    QFETCH(double, scale);
+    ImageCanvas canvas(300, 20, nullptr, scale);
+    QCOMPARE(canvas.Image().size(), QSize(qFloor(300 * scale + 0.5), qFloor(20 * scale + 0.5)));
+    canvas.SetPenStyle(Style::Clear);
+    const Colour colours[] = {0x0000FF, 0x00FF00};
+    for (int cell = 0; cell < 5; ++cell) {
+        canvas.SetBrushColour(colours[cell % 2]);
+        canvas.Rectangle(69 + 40 * cell, 3, 69 + 40 * (cell + 1), 17);
+    }
+    const int row = canvas.DeviceEdge(10);
+    for (int x = 0; x < canvas.Image().width(); ++x) {
+        QRgb expected = kWhite;
+        for (int cell = 0; cell < 5; ++cell)
+            if (x >= canvas.DeviceEdge(69 + 40 * cell) &&
+                x < canvas.DeviceEdge(69 + 40 * (cell + 1)))
+                expected = ToQRgb(colours[cell % 2]) | 0xFF000000;
+        QCOMPARE(At(canvas, x, row), expected);
+    }
+}
+
+void TestCanvas::scaledOutlinesCoverTheirLogicalPixel_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("left");  // the outline's device columns from the left edge
+    QTest::addColumn<int>("right"); // and at the right edge
+    QTest::newRow("1") << 1.0 << 1 << 1;
+    QTest::newRow("1.25") << 1.25 << 1 << 1;
+    QTest::newRow("1.5") << 1.5 << 2 << 2;
+    QTest::newRow("1.75: one or two pixels, as the edges fall") << 1.75 << 1 << 2;
+    QTest::newRow("2") << 2.0 << 2 << 2;
+}
+
+// The outline of the rectangle (2, 2)-(9, 8) in black around a red inside.
+void TestCanvas::scaledOutlinesCoverTheirLogicalPixel() {
+    QFETCH(double, scale);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    ImageCanvas canvas(12, 10, nullptr, scale);
+    canvas.SetBrushColour(0x0000FF);
+    canvas.Rectangle(2, 2, 9, 8);
+    const int y = canvas.DeviceEdge(5);
+    int x = canvas.DeviceEdge(2);
+    QCOMPARE(At(canvas, x - 1, y), kWhite);
+    for (int i = 0; i < left; ++i)
+        QCOMPARE(At(canvas, x++, y), kBlack);
+    QCOMPARE(At(canvas, x, y), QRgb(0xFFFF0000));
+    x = canvas.DeviceEdge(9) - 1;
+    QCOMPARE(At(canvas, x + 1, y), kWhite);
+    for (int i = 0; i < right; ++i)
+        QCOMPARE(At(canvas, x--, y), kBlack);
+    QCOMPARE(At(canvas, x, y), QRgb(0xFFFF0000));
+}
+
+void TestCanvas::scaledRimIsRoundedScaleThick_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("rim");
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25") << 1.25 << 1;
+    QTest::newRow("2") << 2.0 << 2;
+    QTest::newRow("3") << 3.0 << 3;
+}
+
+// A circle with a black rim around red, read along its middle row from the left.
+void TestCanvas::scaledRimIsRoundedScaleThick() {
+    QFETCH(double, scale);
+    QFETCH(int, rim);
+    ImageCanvas canvas(40, 40, nullptr, scale);
+    canvas.SetBrushColour(0x0000FF);
+    canvas.Ellipse(4, 4, 36, 36);
+    const int y = canvas.DeviceEdge(20);
+    int x = canvas.DeviceEdge(4);
+    QCOMPARE(At(canvas, x - 1, y), kWhite);
+    for (int i = 0; i < rim; ++i)
+        QCOMPARE(At(canvas, x++, y), kBlack);
+    QCOMPARE(At(canvas, x, y), QRgb(0xFFFF0000));
+}
+
+// At twice the scale a text's box is twice as large, give or take a pixel of rounding, and its
+// glyphs cover about four times the pixels.
+void TestCanvas::scaledTextIsRenderedLarger() {
+    const auto measure = [](double scale) {
+        ImageCanvas canvas(60, 30, nullptr, scale);
+        canvas.SetFont("Verdana", 10);
+        canvas.SetBrushColour(0x00FF00);
+        canvas.TextOut(2, 2, "Fe");
+        QRect box;
+        int ink = 0;
+        const QImage& image = canvas.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == 0xFF00FF00 || qGray(p) < 128)
+                    box |= QRect(x, y, 1, 1);
+                ink += qGray(p) < 128;
+            }
+        return std::pair{box, ink};
+    };
+    const auto [one, inkOne] = measure(1.0);
+    const auto [two, inkTwo] = measure(2.0);
+    QCOMPARE(two.topLeft(), one.topLeft() * 2);
+    QVERIFY(qAbs(two.height() - 2 * one.height()) <= 1);
+    QVERIFY(qAbs(two.width() - 2 * one.width()) <= 2);
+    QVERIFY(inkTwo > 3 * inkOne && inkTwo < 5 * inkOne);
 }
 
 QTEST_MAIN(TestCanvas)

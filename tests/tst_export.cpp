@@ -64,14 +64,14 @@ Result Export(const QString& directory, const QStringList& arguments,
     return result;
 }
 
-QImage WindowTable(const table::ViewState& view) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+QImage WindowTable(const table::ViewState& view, double scale = 1.0) {
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
     table::PB1P(canvas, view);
     return canvas.Image();
 }
 
-QImage WindowChart(int z) {
-    platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight);
+QImage WindowChart(int z, double scale = 1.0) {
+    platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, nullptr, scale);
     details::DrawIsotopeChart(canvas, details::DescribeElement(z, ".").abundances);
     return canvas.Image();
 }
@@ -85,15 +85,19 @@ QByteArray WindowListing(int z) {
     return text;
 }
 
-// Whether `large` is `small` with every pixel a `scale` x `scale` block.
-bool IsEnlarged(const QImage& large, const QImage& small, int scale) {
-    if (large.size() != small.size() * scale)
-        return false;
-    for (int y = 0; y < large.height(); ++y)
-        for (int x = 0; x < large.width(); ++x)
-            if (large.pixel(x, y) != small.pixel(x / scale, y / scale))
-                return false;
-    return true;
+// The `scale` x `scale` blocks of `image` that hold more than one colour: none in a picture that
+// is a smaller one with each pixel repeated.
+int MixedBlocks(const QImage& image, int scale) {
+    int mixed = 0;
+    for (int y = 0; y + scale <= image.height(); y += scale)
+        for (int x = 0; x + scale <= image.width(); x += scale) {
+            bool uniform = true;
+            for (int dy = 0; dy < scale && uniform; ++dy)
+                for (int dx = 0; dx < scale && uniform; ++dx)
+                    uniform = image.pixel(x + dx, y + dy) == image.pixel(x, y);
+            mixed += !uniform;
+        }
+    return mixed;
 }
 
 bool SamePixels(const QImage& a, const QImage& b) {
@@ -130,7 +134,8 @@ private slots:
     void tableIsTheWindowsPass();
     void cellProbes_data();
     void cellProbes();
-    void scaleEnlargesEveryPixel();
+    void scaleRendersAtTheTargetResolution_data();
+    void scaleRendersAtTheTargetResolution();
     void detailListing_data();
     void detailListing();
     void isotopeChart_data();
@@ -238,15 +243,34 @@ void TestExport::cellProbes() {
     QCOMPARE(QImage(Path("table.png")).pixel(probe), colour);
 }
 
-void TestExport::scaleEnlargesEveryPixel() {
-    QCOMPARE(Export(dir_->path(), {"-p", "3", "-o", "one.png"}).exitCode, 0);
-    QCOMPARE(Export(dir_->path(), {"-p", "3", "--scale", "3", "-o", "three.png"}).exitCode, 0);
-    const QImage three(Path("three.png"));
-    QCOMPARE(three.size(), QSize(2613, 1230));
-    QVERIFY(IsEnlarged(three, QImage(Path("one.png")), 3));
+void TestExport::scaleRendersAtTheTargetResolution_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QSize>("size");
 
-    QCOMPARE(Export(dir_->path(), {"-s", "8", "-o", "eight.png"}).exitCode, 0);
-    QCOMPARE(QImage(Path("eight.png")).size(), QSize(871 * 8, 410 * 8));
+    QTest::newRow("2") << "2" << QSize(1742, 820);
+    QTest::newRow("2.5") << "2.5" << QSize(2178, 1025);
+    QTest::newRow("1.25") << "1.25" << QSize(1089, 513);
+    QTest::newRow("0.5") << "0.5" << QSize(436, 205);
+    QTest::newRow("8") << "8" << QSize(6968, 3280);
+}
+
+// The pass drawn at the target resolution: its texts are sharp, not repeated pixels.
+void TestExport::scaleRendersAtTheTargetResolution() {
+    QFETCH(QString, scale);
+    QFETCH(QSize, size);
+
+    QCOMPARE(Export(dir_->path(), {"-p", "3", "--scale", scale, "-o", "t.png"}).exitCode, 0);
+    const QImage picture(Path("t.png"));
+    QCOMPARE(picture.size(), size);
+    QVERIFY(
+        SamePixels(picture, WindowTable(table::ShownView(P::Electronegativity), scale.toDouble())));
+    if (scale == "2") {
+        QVERIFY(MixedBlocks(picture, 2) > 1000);
+        QCOMPARE(MixedBlocks(WindowTable(table::ShownView(P::Electronegativity))
+                                 .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                             2),
+                 0);
+    }
 }
 
 void TestExport::detailListing_data() {
@@ -287,18 +311,19 @@ void TestExport::detailListing() {
 
 void TestExport::isotopeChart_data() {
     QTest::addColumn<QString>("element");
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<int>("z");
 
-    QTest::newRow("Na, one isotope") << "Na" << 1 << 11;
-    QTest::newRow("Na at scale 2") << "11" << 2 << 11;
-    QTest::newRow("Sn, ten isotopes") << "Sn" << 1 << 50;
-    QTest::newRow("Tc, none") << "Tc" << 3 << 43;
+    QTest::newRow("Na, one isotope") << "Na" << 1.0 << 11;
+    QTest::newRow("Na at scale 2") << "11" << 2.0 << 11;
+    QTest::newRow("Sn, ten isotopes") << "Sn" << 1.0 << 50;
+    QTest::newRow("Sn at scale 1.5") << "Sn" << 1.5 << 50;
+    QTest::newRow("Tc, none") << "Tc" << 3.0 << 43;
 }
 
 void TestExport::isotopeChart() {
     QFETCH(QString, element);
-    QFETCH(int, scale);
+    QFETCH(double, scale);
     QFETCH(int, z);
 
     const Result run =
@@ -306,10 +331,10 @@ void TestExport::isotopeChart() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
     const QImage chart(Path("chart.png"));
-    QCOMPARE(chart.size(), QSize(105, 126) * scale);
-    QVERIFY(IsEnlarged(chart.convertToFormat(QImage::Format_RGB32), WindowChart(z), scale));
+    QCOMPARE(chart.size(), QSize(qRound(105 * scale), qRound(126 * scale)));
+    QVERIFY(SamePixels(chart, WindowChart(z, scale)));
     if (z == 11)
-        QCOMPARE(chart.pixel(43 * scale, 43 * scale), qRgb(0xFF, 0x00, 0xFF));
+        QCOMPARE(chart.pixel(qRound(43 * scale), qRound(43 * scale)), qRgb(0xFF, 0x00, 0xFF));
 }
 
 void TestExport::listProperties() {
@@ -470,6 +495,9 @@ void TestExport::badInput_data() {
     QTest::newRow("unknown family") << QStringList{"--hide", "Geschichte", "-o", "t.png"} << usage;
     QTest::newRow("scale 0") << QStringList{"-s", "0", "-o", "t.png"} << usage;
     QTest::newRow("scale 9") << QStringList{"-s", "9", "-o", "t.png"} << usage;
+    QTest::newRow("scale 0.4") << QStringList{"-s", "0.4", "-o", "t.png"} << usage;
+    QTest::newRow("scale with a comma") << QStringList{"-s", "1,5", "-o", "t.png"} << usage;
+    QTest::newRow("scale with a blank") << QStringList{"-s", " 2", "-o", "t.png"} << usage;
     QTest::newRow("bmp output") << QStringList{"-o", "t.bmp"} << usage;
     QTest::newRow("no extension") << QStringList{"-e", "Fe", "-o", "fe"} << usage;
     QTest::newRow("table as text") << QStringList{"-o", "t.txt"} << usage;
