@@ -153,10 +153,8 @@ void Form1::BuildTableArea(QWidget* p6) {
     PB2 = new platform::PaintBox(panel4);
     PB2->setObjectName(QStringLiteral("PB2"));
     PB2->setGeometry(8, 3, 105, 126);
-    chart_ = QImage(PB2->size(), QImage::Format_RGB32);
-    chart_.fill(Qt::white);
     PB2->onPaint = [this](QPainter& painter) {
-        painter.drawImage(0, 0, chart_);
+        PB2P(painter);
     };
 
     LB2 = new platform::TabListBox(panel1);
@@ -213,11 +211,20 @@ void Form1::PaintTable() {
     PB1->repaint();
 }
 
+// Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
 void Form1::PB1P(QPainter& painter) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts_);
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts_,
+                                 PB1->devicePixelRatioF());
     table::PB1P(canvas, view_);
     painter.drawImage(0, 0, canvas.Image());
     emit TablePainted();
+}
+
+void Form1::PB2P(QPainter& painter) {
+    platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, &texts_,
+                                 PB2->devicePixelRatioF());
+    details::DrawIsotopeChart(canvas, abundances_);
+    painter.drawImage(0, 0, canvas.Image());
 }
 
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves
@@ -243,9 +250,7 @@ void Form1::PB1MouseMove(int x, int y) {
 }
 
 void Form1::ShowIsotopes(const std::vector<double>& abundances) {
-    platform::ImageCanvas canvas(PB2->width(), PB2->height(), &texts_);
-    details::DrawIsotopeChart(canvas, abundances);
-    chart_ = canvas.Image();
+    abundances_ = abundances;
     PB2->repaint();
 }
 

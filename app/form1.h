@@ -57,11 +57,12 @@ private:
     void PB1P(QPainter& painter);                    // paint event of PB1: the whole table
     void PB1M(int x, int y);                         // mouse down on PB1: select the element there
     void PB1MouseMove(int x, int y); // mouse move on PB1: the hand cursor over a cell
+    void PB2P(QPainter& painter);    // paint event of PB2: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
 
     table::ViewState view_; // cell width 52 and every filter off until the window is first shown
-    platform::TextCache texts_; // rendered texts, reused by every pass
-    QImage chart_;              // what PB2 shows: the last selection's chart, white at first
+    platform::TextCache texts_;      // rendered texts, reused by every pass
+    std::vector<double> abundances_; // PB2's chart: the last selection's isotopes, none at first
 
     platform::CheckListBox* CL1 = nullptr; // the family and history filters
     platform::SpinEdit* Spin1 = nullptr;   // the history filter's year

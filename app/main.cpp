@@ -37,8 +37,10 @@ QString NoDisplayLine() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The window is laid out in pixels at 96 dpi and must not be scaled with the screen.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The window is laid out in pixels at 96 dpi and follows the desktop's scale factor, fractions
+    // included (125 %, 150 %), drawing its table and chart at the screen's own resolution.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     std::optional<pse::platform::PlatformStartGuard> noDisplay(std::in_place, NoDisplayLine());
     QApplication application(argc, argv);
     noDisplay.reset();
