@@ -223,7 +223,8 @@ void Form1::PB1P(QPainter& painter) {
 void Form1::PB2P(QPainter& painter) {
     platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, &texts_,
                                  PB2->devicePixelRatioF());
-    details::DrawIsotopeChart(canvas, abundances_);
+    if (abundances_) // white until the first selection
+        details::DrawIsotopeChart(canvas, *abundances_);
     painter.drawImage(0, 0, canvas.Image());
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -61,8 +62,8 @@ private:
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
 
     table::ViewState view_; // cell width 52 and every filter off until the window is first shown
-    platform::TextCache texts_;      // rendered texts, reused by every pass
-    std::vector<double> abundances_; // PB2's chart: the last selection's isotopes, none at first
+    platform::TextCache texts_;                     // rendered texts, reused by every pass
+    std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any
 
     platform::CheckListBox* CL1 = nullptr; // the family and history filters
     platform::SpinEdit* Spin1 = nullptr;   // the history filter's year
