@@ -11,6 +11,7 @@
 #include "properties.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
+#include "zoom_layout.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -19,7 +20,10 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace pse::app {
 namespace {
@@ -29,10 +33,11 @@ constexpr QRgb kNavy = 0x000080; // 0x800000 as 0x00BBGGRR
 
 // A panel: a plain child area with its own background colour.
 // Controls carry their names, so that tests and tools can find them.
-QWidget* Panel(QWidget* parent, const char* name, const QRect& geometry, QRgb colour) {
+QWidget* Panel(platform::ZoomLayout& layout, QWidget* parent, const char* name,
+               const QRect& geometry, QRgb colour) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(geometry);
+    layout.Place(panel, geometry);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(colour));
     panel->setPalette(palette);
@@ -40,11 +45,11 @@ QWidget* Panel(QWidget* parent, const char* name, const QRect& geometry, QRgb co
     return panel;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
-              QRgb colour) {
+QLabel* Label(platform::ZoomLayout& layout, QWidget* parent, const char* name,
+              const QRect& geometry, const QString& text, QRgb colour) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    layout.Place(label, geometry);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
     label->setPalette(palette);
@@ -58,37 +63,56 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Periodensystem der Elemente"));
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(platform::LayoutFont("Verdana", 9)); // 12 pixels
+    layout_.OnZoom([this](double zoom) {
+        setFixedSize(platform::Zoomed(kClientWidth, zoom), platform::Zoomed(kClientHeight, zoom));
+    });
+    // One shortcut per action with all its keys: two shortcuts on one key would both stay silent.
+    const auto shortcut = [this](QList<QKeySequence> keys, QKeySequence::StandardKey standard,
+                                 void (Form1::*action)()) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            if (!keys.contains(key))
+                keys << key;
+        auto* keyShortcut = new QShortcut(this);
+        keyShortcut->setKeys(keys);
+        connect(keyShortcut, &QShortcut::activated, this, action);
+    };
+    // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
+    shortcut({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn,
+             &Form1::ZoomIn);
+    shortcut({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut, &Form1::ZoomOut);
+    shortcut({Qt::CTRL | Qt::Key_0}, QKeySequence::UnknownKey, &Form1::ZoomReset);
+    layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    QWidget* panel5 = Panel(this, "Panel5", QRect(871, 0, 195, kClientHeight), kBackground);
-    Panel(panel5, "P9", QRect(0, 0, 8, kClientHeight), kBackground);
-    Panel(panel5, "Panel3", QRect(187, 0, 8, kClientHeight), kBackground);
-    BuildOptions(Panel(panel5, "P8", QRect(8, 0, 179, kClientHeight), kBackground));
-    BuildTableArea(Panel(this, "P6", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
+    QWidget* panel5 =
+        Panel(layout_, this, "Panel5", QRect(871, 0, 195, kClientHeight), kBackground);
+    Panel(layout_, panel5, "P9", QRect(0, 0, 8, kClientHeight), kBackground);
+    Panel(layout_, panel5, "Panel3", QRect(187, 0, 8, kClientHeight), kBackground);
+    BuildOptions(Panel(layout_, panel5, "P8", QRect(8, 0, 179, kClientHeight), kBackground));
+    BuildTableArea(Panel(layout_, this, "P6", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
 }
 
 void Form1::BuildOptions(QWidget* p8) {
-    auto* p7 =
-        Label(p8, "P7", QRect(0, 0, 179, 30), QStringLiteral("Darstellungsoptionen"), 0x000000);
+    auto* p7 = Label(layout_, p8, "P7", QRect(0, 0, 179, 30),
+                     QStringLiteral("Darstellungsoptionen"), 0x000000);
     p7->setAlignment(Qt::AlignCenter);
 
     CL1 = new platform::CheckListBox(p8, QColor::fromRgb(kBackground), 14);
     CL1->setObjectName(QStringLiteral("CL1"));
-    CL1->setGeometry(0, 30, 179, 144);
+    layout_.Place(CL1, QRect(0, 30, 179, 144));
+    layout_.OnZoom([this](double zoom) { CL1->SetItemHeight(platform::Zoomed(14, zoom)); });
     for (std::string_view caption : table::kFilterCaptions)
         CL1->AddItem(QString::fromUtf8(caption));
     connect(CL1, &platform::CheckListBox::Click, this, &Form1::CL1C);
 
-    QWidget* panel2 = Panel(p8, "Panel2", QRect(0, 174, 179, 32), kBackground);
-    Label(panel2, "Label1", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
+    QWidget* panel2 = Panel(layout_, p8, "Panel2", QRect(0, 174, 179, 32), kBackground);
+    Label(layout_, panel2, "Label1", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
     Spin1 = new platform::SpinEdit(panel2);
     Spin1->setObjectName(QStringLiteral("Spin1"));
-    Spin1->setGeometry(80, 4, 73, 23);
+    layout_.Place(Spin1, QRect(80, 4, 73, 23));
     Spin1->SetRange(1500, 2008);
     Spin1->SetValue(view_.year);
     connect(Spin1, &platform::SpinEdit::Changed, this, [this] {
@@ -98,14 +122,14 @@ void Form1::BuildOptions(QWidget* p8) {
 
     auto* group = new QGroupBox(QStringLiteral("Eigenschaften"), p8);
     group->setObjectName(QStringLiteral("Radiogroup1"));
-    group->setGeometry(0, 206, 179, 339);
+    layout_.Place(group, QRect(0, 206, 179, 339));
     Radiogroup1 = new QButtonGroup(this);
     constexpr int kItemTop = 16;
     constexpr int kItemHeight = 16;
     for (const table::Property& property : table::kProperties) {
         const int index = table::Index(property.kind);
         auto* item = new QRadioButton(QString::fromUtf8(property.caption), group);
-        item->setGeometry(8, kItemTop + index * kItemHeight, 165, kItemHeight);
+        layout_.Place(item, QRect(8, kItemTop + index * kItemHeight, 165, kItemHeight));
         Radiogroup1->addButton(item, index);
     }
     Radiogroup1->button(table::Index(view_.propertyKind))->setChecked(true);
@@ -114,19 +138,19 @@ void Form1::BuildOptions(QWidget* p8) {
             Radiogroup1Click(*table::PropertyAt(index));
     });
 
-    Label4 = Label(p8, "Label4", QRect(16, 556, 148, 14), QStringLiteral("Aggregatzustand bei ..."),
-                   kNavy);
+    Label4 = Label(layout_, p8, "Label4", QRect(16, 556, 148, 14),
+                   QStringLiteral("Aggregatzustand bei ..."), kNavy);
     Spin2 = new platform::SpinEdit(p8);
     Spin2->setObjectName(QStringLiteral("Spin2"));
-    Spin2->setGeometry(32, 576, 73, 23);
+    layout_.Place(Spin2, QRect(32, 576, 73, 23));
     Spin2->SetRange(-273, 1000);
     Spin2->SetValue(view_.temperature);
     connect(Spin2, &platform::SpinEdit::Changed, this, [this] {
         view_.temperature = Spin2->Value();
         Spin1Change();
     });
-    Label3 = Label(p8, "Label3", QRect(112, 578, 16, 14), QStringLiteral("°C"), 0x000000);
-    Label(p8, "Label5", QRect(15, 604, 141, 28),
+    Label3 = Label(layout_, p8, "Label3", QRect(112, 578, 16, 14), QStringLiteral("°C"), 0x000000);
+    Label(layout_, p8, "Label5", QRect(15, 604, 141, 28),
           QStringLiteral("Für Informationen auf\nElementsymbol klicken"),
           palette().color(QPalette::WindowText).rgb());
 }
@@ -134,32 +158,43 @@ void Form1::BuildOptions(QWidget* p8) {
 void Form1::BuildTableArea(QWidget* p6) {
     PB1 = new platform::PaintBox(p6);
     PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->setGeometry(0, 0, data::kTableWidth, data::kTableHeight);
+    layout_.Place(PB1, QRect(0, 0, data::kTableWidth, data::kTableHeight));
     PB1->onPaint = [this](QPainter& painter) {
         PB1P(painter);
     };
     connect(PB1, &platform::PaintBox::MouseDown, this, &Form1::PB1M);
     connect(PB1, &platform::PaintBox::MouseMove, this, &Form1::PB1MouseMove);
+    connect(PB1, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
+        for (; steps > 0; --steps)
+            ZoomIn();
+        for (; steps < 0; ++steps)
+            ZoomOut();
+    });
 
-    QWidget* panel1 = Panel(p6, "Panel1", QRect(0, 410, 871, 277), 0xFFFFFF);
-    P12 = Label(panel1, "P12", QRect(0, 0, 871, 33), QString(), kNavy);
+    QWidget* panel1 = Panel(layout_, p6, "Panel1", QRect(0, 410, 871, 277), 0xFFFFFF);
+    P12 = Label(layout_, panel1, "P12", QRect(0, 0, 871, 33), QString(), kNavy);
     QFont caption = platform::LayoutFont("Verdana", 14); // 19 pixels
     caption.setBold(true);
     caption.setItalic(true);
-    P12->setFont(caption);
+    layout_.SetFont(P12, caption);
     P12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QWidget* panel4 = Panel(panel1, "Panel4", QRect(0, 33, 121, 244), 0xFFFFFF);
+    QWidget* panel4 = Panel(layout_, panel1, "Panel4", QRect(0, 33, 121, 244), 0xFFFFFF);
     PB2 = new platform::PaintBox(panel4);
     PB2->setObjectName(QStringLiteral("PB2"));
-    PB2->setGeometry(8, 3, 105, 126);
+    layout_.Place(PB2, QRect(8, 3, details::kChartWidth, details::kChartHeight));
+    layout_.OnZoom([this](double zoom) {
+        PB1->SetZoom(zoom);
+        PB2->SetZoom(zoom);
+    });
     PB2->onPaint = [this](QPainter& painter) {
         PB2P(painter);
     };
 
     LB2 = new platform::TabListBox(panel1);
     LB2->setObjectName(QStringLiteral("LB2"));
-    LB2->setGeometry(121, 33, 750, 244);
+    layout_.Place(LB2, QRect(121, 33, 750, 244));
+    layout_.OnZoom([this](double zoom) { LB2->SetItemHeight(platform::Zoomed(14, zoom)); });
     LB2->SetTabStopDialogUnits(120);
 }
 
@@ -167,14 +202,68 @@ void Form1::S7C() {
     close();
 }
 
+double Form1::FittingZoom(double zoom, const QSize& room) {
+    const double fits =
+        std::min(double(room.width()) / kClientWidth, double(room.height()) / kClientHeight);
+    return std::clamp(std::min(zoom, fits), kMinZoom, kMaxZoom);
+}
+
+void Form1::SetZoom(double zoom) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == Zoom())
+        return;
+    layout_.Apply(this, zoom);
+    if (isVisible())
+        KeepOnScreen(false);
+}
+
+void Form1::ZoomIn() {
+    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom() * 100 + 1e-9);
+    if (next != kZoomSteps.end())
+        SetZoom(*next / 100.0);
+}
+
+void Form1::ZoomOut() {
+    const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom() * 100 - 1e-9);
+    if (next != kZoomSteps.begin())
+        SetZoom(*std::prev(next) / 100.0);
+}
+
+QRect Form1::FreeArea() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame on the screen's free area: centred when `centre`, else moved only as far as needed,
+// its title bar on screen in any case.
+void Form1::KeepOnScreen(bool centre) {
+    const QRect free = FreeArea();
+    if (free.isEmpty())
+        return;
+    QRect frame = frameGeometry();
+    if (centre)
+        frame.moveCenter(free.center());
+    frame.moveRight(std::min(frame.right(), free.right()));
+    frame.moveBottom(std::min(frame.bottom(), free.bottom()));
+    frame.moveLeft(std::max(frame.left(), free.left()));
+    frame.moveTop(std::max(frame.top(), free.top()));
+    move(frame.topLeft());
+}
+
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return; // restored from minimised: the window shows again, it is not shown anew
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    const QRect free = FreeArea();
+    if (!free.isEmpty()) {
+        const QMargins frame(geometry().left() - frameGeometry().left(),
+                             geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(frame).size());
+        if (fitted < Zoom())
+            layout_.Apply(this, fitted);
+        KeepOnScreen(true);
     }
     FormShow();
 }
@@ -214,18 +303,18 @@ void Form1::PaintTable() {
 // Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
 void Form1::PB1P(QPainter& painter) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts_,
-                                 PB1->devicePixelRatioF());
+                                 PB1->DeviceScale());
     table::PB1P(canvas, view_);
-    painter.drawImage(0, 0, canvas.Image());
+    PB1->Show(painter, canvas.Image());
     emit TablePainted();
 }
 
 void Form1::PB2P(QPainter& painter) {
     platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, &texts_,
-                                 PB2->devicePixelRatioF());
+                                 PB2->DeviceScale());
     if (abundances_) // white until the first selection
         details::DrawIsotopeChart(canvas, *abundances_);
-    painter.drawImage(0, 0, canvas.Image());
+    PB2->Show(painter, canvas.Image());
 }
 
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves

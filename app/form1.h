@@ -2,10 +2,12 @@
 
 #include "image_canvas.h"
 #include "view_state.h"
+#include "zoom_layout.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,7 +32,24 @@ public:
     static constexpr int kClientWidth = 1066;
     static constexpr int kClientHeight = 687;
 
+    // The zoom of the whole window on top of the desktop's factor: controls, fonts and pictures
+    // at that size, sharp. Ctrl++ and Ctrl+- go through the steps, Ctrl+0 back to 1.
+    static constexpr double kMinZoom = 0.5;
+    static constexpr double kMaxZoom = 3.0;
+    static constexpr std::array<int, 13> kZoomSteps{50,  67,  75,  80,  90,  100, 110,
+                                                    125, 150, 175, 200, 250, 300}; // percent
+
     explicit Form1(QWidget* parent = nullptr);
+
+    double Zoom() const { return layout_.Zoom(); }
+    // Brought into kMinZoom..kMaxZoom; a visible window keeps its title bar on screen.
+    void SetZoom(double zoom);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset() { SetZoom(1.0); }
+    // The zoom at most `zoom` at which the window fits `room` (logical pixels), not below
+    // kMinZoom: how a window too large for its screen opens.
+    static double FittingZoom(double zoom, const QSize& room);
 
     // What the user has chosen, as the next paint pass takes it. The window owns the one instance
     // and keeps it current on every change of a control.
@@ -47,6 +66,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QRect FreeArea() const;
+    void KeepOnScreen(bool centre);
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
@@ -61,6 +82,7 @@ private:
     void PB2P(QPainter& painter);    // paint event of PB2: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
 
+    platform::ZoomLayout layout_; // every control's place and font in logical pixels
     table::ViewState view_; // cell width 52 and every filter off until the window is first shown
     platform::TextCache texts_;                     // rendered texts, reused by every pass
     std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any

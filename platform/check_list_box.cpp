@@ -10,30 +10,36 @@ namespace {
 
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
-    FixedHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , height_(height) {}
+    explicit FixedHeightDelegate(CheckListBox* list)
+        : QStyledItemDelegate(list)
+        , list_(*list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight()};
     }
 
 private:
-    int height_;
+    const CheckListBox& list_;
 };
 
 } // namespace
 
 CheckListBox::CheckListBox(QWidget* parent, const QColor& background, int itemHeight)
-    : QListWidget(parent) {
+    : QListWidget(parent)
+    , itemHeight_(itemHeight) {
     setFrameShape(QFrame::NoFrame);
-    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+    setItemDelegate(new FixedHeightDelegate(this));
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
     colours.setColor(QPalette::Window, background);
     setPalette(colours);
+}
+
+void CheckListBox::SetItemHeight(int pixels) {
+    itemHeight_ = pixels;
+    doItemsLayout();
 }
 
 void CheckListBox::AddItem(const QString& caption) {

@@ -19,6 +19,9 @@ class CheckListBox : public QListWidget {
 public:
     CheckListBox(QWidget* parent, const QColor& background, int itemHeight);
 
+    void SetItemHeight(int pixels);
+    int ItemHeight() const { return itemHeight_; }
+
     // Appends an unchecked item.
     void AddItem(const QString& caption);
     // False for an index that names no item.
@@ -45,6 +48,7 @@ private:
     int RowAt(const QMouseEvent* event) const;
 
     std::optional<Press> press_; // while the left button is down
+    int itemHeight_;
 };
 
 } // namespace pse::platform

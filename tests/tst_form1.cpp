@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using pse::app::Form1;
 using pse::platform::CheckListBox;
@@ -40,6 +41,11 @@ QRadioButton* PropertyItem(Form1& window, PropertyKind kind) {
         .at(pse::table::Index(kind));
 }
 
+// Where logical point `p` of the table lies on the surface at a zoom: the middle of its pixel.
+QPoint Scaled(QPoint p, double zoom) {
+    return {int((p.x() + 0.5) * zoom), int((p.y() + 0.5) * zoom)};
+}
+
 // The check box of a CL1 item sits at its left edge.
 QPoint CheckBoxOf(CheckListBox* list, int item) {
     const QRect rect = list->visualItemRect(list->item(item));
@@ -49,6 +55,21 @@ QPoint CheckBoxOf(CheckListBox* list, int item) {
 QPoint TextOf(CheckListBox* list, int item) {
     const QRect rect = list->visualItemRect(list->item(item));
     return {rect.left() + 60, rect.center().y()};
+}
+
+// The blocks of `scale` x `scale` pixels that hold more than one colour: none in a picture that
+// repeats the pixels of a smaller one.
+int MixedBlocks(const QImage& image, int scale) {
+    int mixed = 0;
+    for (int y = 0; y + scale <= image.height(); y += scale)
+        for (int x = 0; x + scale <= image.width(); x += scale) {
+            bool uniform = true;
+            for (int dy = 0; dy < scale && uniform; ++dy)
+                for (int dx = 0; dx < scale && uniform; ++dx)
+                    uniform = image.pixel(x + dx, y + dy) == image.pixel(x, y);
+            mixed += !uniform;
+        }
+    return mixed;
 }
 
 } // namespace
@@ -75,6 +96,12 @@ private slots:
     void clickBesideTheCellsChangesNothing();
     void aNewSelectionListsFromTheTop();
     void handCursorOverCells();
+    void fittingZoom_data();
+    void fittingZoom();
+    void opensWithinTheFreeArea();
+    void zoomKeysResizeTheWholeWindow();
+    void clicksAtAZoomFindTheirCell();
+    void tableIsDrawnAtDeviceResolution();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -336,7 +363,8 @@ void TestForm1::clickShowsTheElement() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<PaintBox>(form, "PB1");
-    QTest::mouseClick(table, Qt::RightButton, {}, QPoint(370, 170)); // iron, any button
+    QTest::mouseClick(table, Qt::RightButton, {},
+                      Scaled(QPoint(370, 170), form.Zoom())); // Fe, any button
     QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  26  Eisen : Fe"));
     auto* list = Child<TabListBox>(form, "LB2");
     QCOMPARE(list->Line(0), QStringLiteral("lateinischer Name\tFerrum"));
@@ -404,6 +432,106 @@ void TestForm1::handCursorOverCells() {
     QCOMPARE(table->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(table, QPoint(130, 50));
     QCOMPARE(table->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestForm1::fittingZoom_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<double>("fitted");
+
+    QTest::newRow("fits") << 1.0 << QSize(1920, 1080) << 1.0;
+    QTest::newRow("laptop at 125 %, short by height") << 1.0 << QSize(1093, 614) << 614.0 / 687;
+    QTest::newRow("too narrow") << 1.0 << QSize(960, 2000) << 960.0 / 1066;
+    QTest::newRow("asked-for zoom lowered just enough")
+        << 2.0 << QSize(1280, 1024) << 1280.0 / 1066;
+    QTest::newRow("never below 50 %") << 1.0 << QSize(400, 300) << 0.5;
+    QTest::newRow("room to spare keeps the zoom") << 1.5 << QSize(3840, 2160) << 1.5;
+}
+
+void TestForm1::fittingZoom() {
+    QFETCH(double, zoom);
+    QFETCH(QSize, room);
+    QFETCH(double, fitted);
+    QCOMPARE(Form1::FittingZoom(zoom, room), fitted);
+}
+
+// Whatever the screen (this test also runs on a small one), the window opens wholly inside its
+// free area, at zoom 1 where that fits.
+void TestForm1::opensWithinTheFreeArea() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect free = form.screen()->availableGeometry();
+    QVERIFY2(free.contains(form.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(form.frameGeometry().x())
+                            .arg(form.frameGeometry().y())
+                            .arg(form.frameGeometry().width())
+                            .arg(form.frameGeometry().height())));
+    const bool fits = free.width() >= 1066 && free.height() >= 687;
+    QCOMPARE(form.Zoom() == 1.0, fits);
+    if (!fits) // lowered just enough: one more step of a pixel would not fit
+        QVERIFY(form.height() == free.height() || form.width() == free.width());
+}
+
+void TestForm1::zoomKeysResizeTheWholeWindow() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    const QImage before = table->grab().toImage();
+
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 1.1);
+    QCOMPARE(form.size(), QSize(1173, 756));
+    QCOMPARE(table->size(), QSize(958, 451));
+    QCOMPARE(Child(form, "Radiogroup1")->geometry(), QRect(0, 227, 197, 373));
+    QCOMPARE(Child(form, "P12")->font().pixelSize(), 21);
+
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 0.9);
+    QWheelEvent wheel(QPointF(100, 100), table->mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, 240), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(table, &wheel);
+    QCOMPARE(form.Zoom(), 1.1); // two notches up: 100 %, 110 %
+
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 1.0);
+    QCOMPARE(form.size(), QSize(1066, 687));
+    QCOMPARE(table->grab().toImage(), before); // back to the very same picture
+}
+
+void TestForm1::clicksAtAZoomFindTheirCell() {
+    Form1& form = *form_;
+    form.SetZoom(2.0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SetZoom(2.0); // however the screen made it open
+    auto* table = Child<PaintBox>(form, "PB1");
+    QTest::mouseClick(table, Qt::LeftButton, {}, Scaled(QPoint(370, 170), 2.0)); // iron
+    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  26  Eisen : Fe"));
+    QTest::mouseMove(table, Scaled(QPoint(90, 50), 2.0)); // hydrogen
+    QCOMPARE(table->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(table, Scaled(QPoint(130, 50), 2.0)); // no cell
+    QCOMPARE(table->cursor().shape(), Qt::ArrowCursor);
+}
+
+// On a screen at 200 % (this test also runs on one) and at a zoom of 2, the table has the device
+// pixels of its size, and its texts and edges are drawn in them, not repeated from a picture at
+// half the size.
+void TestForm1::tableIsDrawnAtDeviceResolution() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (form.devicePixelRatioF() == 1.0)
+        form.SetZoom(2.0);
+    auto* table = Child<PaintBox>(form, "PB1");
+    QCOMPARE(table->DeviceScale(), 2.0);
+    const QImage picture = table->grab().toImage();
+    QCOMPARE(picture.size(), QSize(1742, 820));
+    QVERIFY(MixedBlocks(picture, 2) > 1000);
 }
 
 QTEST_MAIN(TestForm1)
