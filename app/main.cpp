@@ -2,8 +2,11 @@
 #include "start_guard.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
+#include <cstdio>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -36,7 +39,51 @@ QString NoDisplayLine() {
 
 } // namespace
 
+// The zoom the window starts at, from "--zoom PERCENT" (50..300), 1 without it; or the line that
+// says what is wrong.
+std::variant<double, QString> StartZoom(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Vergrößerung des Fensters in Prozent (50 bis "
+                                                 "300), etwa 150 für den Beamer."),
+                                  QStringLiteral("Prozent"));
+    parser.addOption(zoom);
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return QStringLiteral("periodensystem: unbekannte Option \u201E%1\u201C; bekannt ist "
+                                  "nur --zoom PROZENT")
+                .arg((parser.unknownOptionNames().first().size() > 1 ? "--" : "-") +
+                     parser.unknownOptionNames().first());
+        return QStringLiteral("periodensystem: --zoom braucht eine Angabe in Prozent, etwa "
+                              "--zoom 150");
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("periodensystem: unerwartetes Argument \u201E%1\u201C")
+            .arg(parser.positionalArguments().first());
+    if (!parser.isSet(zoom))
+        return 1.0;
+    const QString text = parser.value(zoom);
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || percent < 50 || percent > 300 || text.startsWith(u'+') || text.startsWith(u' '))
+        return QStringLiteral("periodensystem: ung\u00FCltige Vergr\u00F6\u00DFerung "
+                              "\u201E%1\u201C, erwartet wird eine ganze Zahl von 50 bis 300")
+            .arg(text);
+    return percent / 100.0;
+}
+
 int main(int argc, char* argv[]) {
+    // The options are read before anything of the display is touched, so that a wrong one is
+    // reported wherever the program is started.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::variant<double, QString> zoom = StartZoom(arguments);
+    if (const auto* wrong = std::get_if<QString>(&zoom)) {
+        std::fprintf(stderr, "%s\n", wrong->toLocal8Bit().constData());
+        return 2;
+    }
+
     // The window is laid out in pixels at 96 dpi and follows the desktop's scale factor, fractions
     // included (125 %, 150 %), drawing its table and chart at the screen's own resolution.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -46,6 +93,7 @@ int main(int argc, char* argv[]) {
     noDisplay.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.periodensystem.Periodensystem"));
     pse::app::Form1 window;
+    window.SetZoom(std::get<double>(zoom));
     window.show();
     return application.exec();
 }

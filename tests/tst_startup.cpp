@@ -50,6 +50,8 @@ class TestStartup : public QObject {
 private slots:
     void windowWithoutDisplay_data();
     void windowWithoutDisplay();
+    void windowOptions_data();
+    void windowOptions();
     void exportToolNeedsNoDisplay_data();
     void exportToolNeedsNoDisplay();
 };
@@ -76,6 +78,32 @@ void TestStartup::windowWithoutDisplay() {
     QVERIFY(run.err.endsWith(".\n"));
     QVERIFY2(run.err.contains(named), run.err.constData());
     QVERIFY(!run.err.contains("Reinstalling")); // nothing of Qt's own message
+}
+
+void TestStartup::windowOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("named");
+
+    QTest::newRow("zoom below 50") << QStringList{"--zoom", "20"}
+                                   << QByteArray("\xE2\x80\x9E"
+                                                 "20");
+    QTest::newRow("zoom above 300") << QStringList{"--zoom", "301"} << QByteArray("301");
+    QTest::newRow("zoom not a whole number") << QStringList{"--zoom", "1.5"} << QByteArray("1.5");
+    QTest::newRow("zoom without a value") << QStringList{"--zoom"} << QByteArray("Prozent");
+    QTest::newRow("unknown option") << QStringList{"--farbe", "rot"} << QByteArray("--farbe");
+    QTest::newRow("stray argument") << QStringList{"Fe"} << QByteArray("Fe");
+}
+
+// A wrong option is one German line and exit code 2, found before any display is needed.
+void TestStartup::windowOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, named);
+
+    const Run run = Start(QStringLiteral(WINDOW_PROGRAM), arguments, kNoDisplay);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("periodensystem: "), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(named), run.err.constData());
 }
 
 void TestStartup::exportToolNeedsNoDisplay_data() {
