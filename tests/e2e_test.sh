@@ -103,25 +103,29 @@ x() { timeout "$wait_seconds" "$@"; }
 
 # --- Server and program -------------------------------------------------------------------------
 
+# start_server WIDTH HEIGHT: a new Xvfb of that size becomes DISPLAY.
 # -displayfd: the server takes the first free display itself and writes its number once it
 # accepts connections. The file exists before the server starts, so that polling it cannot race.
-: >"$work/display"
-timeout "$xvfb_guard" Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -dpi 96 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for ((i = 0; i < wait_seconds * 10; i++)); do
-    display=$(tr -dc 0-9 <"$work/display") || true
-    if [ -n "$display" ] || ! alive "$xvfb_pid"; then break; fi
-    sleep 0.1
-done
-if [ -z "$display" ]; then
-    cat "$work/xvfb.log"
-    fatal "Xvfb did not start within ${wait_seconds} s"
-fi
-echo "Xvfb on :$display"
+start_server() {
+    : >"$work/display"
+    timeout "$xvfb_guard" Xvfb -displayfd 3 -screen 0 "$1x$2x24" -dpi 96 -nolisten tcp -noreset \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    display=""
+    for ((i = 0; i < wait_seconds * 10; i++)); do
+        display=$(tr -dc 0-9 <"$work/display") || true
+        if [ -n "$display" ] || ! alive "$xvfb_pid"; then break; fi
+        sleep 0.1
+    done
+    if [ -z "$display" ]; then
+        cat "$work/xvfb.log"
+        fatal "Xvfb did not start within ${wait_seconds} s"
+    fi
+    echo "Xvfb $1 x $2 on :$display"
+    export DISPLAY=":$display"
+}
+start_server "$screen_width" "$screen_height"
 
-export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY XAUTHORITY
@@ -130,21 +134,24 @@ unset WAYLAND_DISPLAY XAUTHORITY
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-timeout "$app_guard" "$binary" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-window=""
-deadline=$((SECONDS + wait_seconds))
-while ((SECONDS < deadline)); do
-    window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ] || ! alive "$app_pid"; then break; fi
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    cat "$work/app.log"
-    alive "$app_pid" || fatal "the program ended without showing a window \"$title\""
-    fatal "no window \"$title\" within ${wait_seconds} s"
-fi
+# start_program [ARGUMENTS]: runs the program and waits for its window.
+start_program() {
+    timeout "$app_guard" "$binary" "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=""
+    local deadline=$((SECONDS + wait_seconds))
+    while ((SECONDS < deadline)); do
+        window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$window" ] || ! alive "$app_pid"; then break; fi
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        cat "$work/app.log"
+        alive "$app_pid" || fatal "the program ended without showing a window \"$title\""
+        fatal "no window \"$title\" within ${wait_seconds} s"
+    fi
+}
+start_program
 
 # --- Window -------------------------------------------------------------------------------------
 
@@ -366,6 +373,75 @@ else
     app_pid=""
     check "exit status after the close" 0 "$status"
 fi
+
+# --- Scaled screens ----------------------------------------------------------------------------
+
+# The window in screen pixels: "X Y WIDTH HEIGHT".
+client_geometry() {
+    x xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# pixel_doubled_difference X Y WIDTH HEIGHT: how many pixels of that rectangle of the last
+# screenshot differ from the rectangle shrunk to half and each pixel doubled again; 0 for a
+# picture that is a smaller one enlarged.
+pixel_doubled_difference() {
+    convert "$shot" -crop "$3x$4+$1+$2" +repage "$work/crop.png"
+    convert "$work/crop.png" -filter box -resize 50% -sample 200% "$work/doubled.png"
+    compare -metric AE "$work/crop.png" "$work/doubled.png" null: 2>&1 || true
+}
+
+# scaled_run FACTOR WIDTH HEIGHT: the program with Qt's scale factor FACTOR on a new server of
+# WIDTH x HEIGHT pixels. The window lies wholly on the screen, a click on iron shows it, and at
+# factor 2 with room for the whole window its texts are drawn in the screen's pixels.
+scaled_run() {
+    local factor=$1 width=$2 height=$3 label="at $1 on $2 x $3"
+    stop "$app_pid"
+    stop "$xvfb_pid"
+    start_server "$width" "$height"
+    export QT_SCALE_FACTOR=$factor
+    start_program
+    unset QT_SCALE_FACTOR
+    local gx gy gw gh
+    read -r gx gy gw gh <<<"$(client_geometry)"
+    if ((gx >= 0 && gy >= 0 && gx + gw <= width && gy + gh <= height)); then
+        pass "$label: window on the screen ($gw x $gh at $gx, $gy)"
+    else
+        fail "$label: window $gw x $gh at $gx, $gy leaves the screen"
+    fi
+    # Screen pixels per pixel of the layout, zoom and scale factor together.
+    local scale
+    scale=$(awk -v w="$gw" 'BEGIN { printf "%.4f", w / 1066 }')
+    at() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", (v + 0.5) * s }'; }
+    x xdotool mousemove --window "$window" "$(at 370)" "$(at 170)" click 1 ||
+        fail "$label: xdotool could not click iron"
+    # shellcheck disable=SC2317 # called through await
+    iron_shown_scaled() {
+        shows "$(at $((pb2_x + 43)))" "$(at $((pb2_y + 60)))" FF00FF
+    }
+    await iron_shown_scaled
+    check "$label: pie of iron" FF00FF "$(pixel "$(at $((pb2_x + 43)))" "$(at $((pb2_y + 60)))")"
+    local heading
+    heading=$(ink 0 "$(at 410)" "$(at 871)" "$(at 33)") || heading=0
+    if [ "$heading" -ge 100 ] 2>/dev/null; then
+        pass "$label: heading drawn ($heading pixels)"
+    else
+        fail "$label: heading: expected at least 100 non-white pixels, got $heading"
+    fi
+    if [ "$scale" = "2.0000" ]; then
+        local sharp
+        sharp=$(pixel_doubled_difference 380 64 460 156) # the legend
+        if [ "$sharp" -ge 500 ] 2>/dev/null; then
+            pass "$label: legend drawn in screen pixels ($sharp pixels unlike a doubled picture)"
+        else
+            fail "$label: legend looks pixel-doubled: $sharp pixels differ"
+        fi
+    fi
+}
+
+scaled_run 2 2560 1600    # a 4K-like screen at 200 %: the whole window at twice the size
+scaled_run 1.25 1600 1000 # 125 %
+scaled_run 2 1280 1024    # too small at 200 %: the window opens at a lower zoom, whole
 
 if [ "$failed" -gt 0 ] && [ -s "$work/app.log" ]; then
     echo "--- program output:"
