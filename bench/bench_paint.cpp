@@ -21,28 +21,54 @@ namespace {
 using namespace pse;
 using P = table::PropertyKind;
 
-void BM_Floor(benchmark::State& state) {
-    QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
+// The least a pass can cost: a new white image of the table's size (at `scale` device pixels per
+// pixel) and one copy of it.
+void Floor(benchmark::State& state, double scale) {
+    const QSize size(qRound(data::kTableWidth * scale), qRound(data::kTableHeight * scale));
+    QImage surface(size, QImage::Format_RGB32);
     for (auto _ : state) {
-        QImage image(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&surface);
         painter.drawImage(0, 0, image);
     }
 }
+
+void BM_Floor(benchmark::State& state) {
+    Floor(state, 1.0);
+}
 BENCHMARK(BM_Floor);
 
 // As the window runs it: the rendered texts are kept from one pass to the next.
-void Pass(benchmark::State& state, table::ViewState view) {
-    QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
+void Pass(benchmark::State& state, table::ViewState view, double scale = 1.0) {
+    QImage surface(qRound(data::kTableWidth * scale), qRound(data::kTableHeight * scale),
+                   QImage::Format_RGB32);
     platform::TextCache texts;
     for (auto _ : state) {
-        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts);
+        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, scale);
         table::PB1P(canvas, view);
         QPainter painter(&surface);
         painter.drawImage(0, 0, canvas.Image());
     }
 }
+
+// On a screen at 200 %, or zoomed to 200 %: 1742 x 820 device pixels.
+void BM_Floor2(benchmark::State& state) {
+    Floor(state, 2.0);
+}
+BENCHMARK(BM_Floor2)->Unit(benchmark::kMicrosecond);
+
+void BM_Pass2(benchmark::State& state) {
+    const table::Property& property = table::PropertyOf(*table::PropertyAt(int(state.range(0))));
+    state.SetLabel(std::string(property.caption));
+    Pass(state, table::ShownView(property.kind), 2.0);
+}
+BENCHMARK(BM_Pass2)
+    ->Arg(table::Index(P::OxideCharacter))
+    ->Arg(table::Index(P::MeltingPoint))
+    ->Arg(table::Index(P::StateOfMatter))
+    ->Arg(table::Index(P::None))
+    ->Unit(benchmark::kMicrosecond);
 
 // Every property, by its place in the selection list.
 void BM_Pass(benchmark::State& state) {

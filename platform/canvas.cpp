@@ -136,11 +136,6 @@ template <typename Visit> void WalkLine(Point from, Point to, Visit visit) {
 
 } // namespace
 
-int Canvas::DeviceEdge(int v) const {
-    const double scale = Scale();
-    return scale == 1.0 ? v : int(std::floor(double(v) * scale + 0.5));
-}
-
 Canvas::Rect Canvas::ToDevice(const Rect& logical) const {
     return {DeviceEdge(logical.left), DeviceEdge(logical.top), DeviceEdge(logical.right),
             DeviceEdge(logical.bottom)};
@@ -276,8 +271,8 @@ void Canvas::EllipticShape(const Rect& logicalBox, bool sweep, Point start, Poin
                 const int first = -(thickness - 1) / 2;
                 for (int y = p.y + first; y < p.y + first + thickness; ++y)
                     for (int x = p.x + first; x < p.x + first + thickness; ++x)
-                        if (x >= clip.left && x < clip.right && y >= clip.top &&
-                            y < clip.bottom && ellipse.Contains(x, y))
+                        if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom &&
+                            ellipse.Contains(x, y))
                             at(x, y) = kPen;
                 return true;
             });

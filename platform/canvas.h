@@ -14,6 +14,7 @@
 // thick, at least one. Texts are rendered at the device size of their font. At scale 1 device and
 // logical pixels are the same.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,9 +50,12 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // Device pixels per logical pixel.
-    virtual double Scale() const { return 1.0; }
-    // The device pixel edge of logical edge v: floor(v x Scale() + 1/2).
-    int DeviceEdge(int v) const;
+    double Scale() const { return scale_; }
+    // The device pixel edge of logical edge v: floor(v x Scale() + 1/2). Inline: every edge of a
+    // pass goes through it.
+    int DeviceEdge(int v) const {
+        return scale_ == 1.0 ? v : int(std::floor(double(v) * scale_ + 0.5));
+    }
     const DrawState& State() const { return state_; }
 
     void SetFont(std::string_view name, int points);
@@ -89,6 +93,11 @@ public:
     void TextOut(int x, int y, std::string_view utf8);
 
 protected:
+    Canvas() = default;
+    // `scale`: device pixels per logical pixel, positive.
+    explicit Canvas(double scale)
+        : scale_(scale) {}
+
     struct Rect {
         int left, top, right, bottom; // right and bottom exclusive
     };
@@ -109,6 +118,7 @@ private:
     void EllipticShape(const Rect& box, bool sweep, Point start, Point end);
 
     DrawState state_;
+    double scale_ = 1.0;
 };
 
 } // namespace pse::platform

@@ -15,12 +15,11 @@ QFont LayoutFont(std::string_view family, int points) {
 
 const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_view utf8,
                                           double scale) {
+    // Numbers as their bytes, not their digits: the key is built for every text of every pass.
     std::string key = state.fontName;
     key += '\0';
-    key += std::to_string(state.fontPoints);
-    key += '\0';
-    key += std::to_string(scale);
-    key += '\0';
+    key.append(reinterpret_cast<const char*>(&scale), sizeof scale);
+    key.append(reinterpret_cast<const char*>(&state.fontPoints), sizeof state.fontPoints);
     key += utf8;
     const auto found = texts_.find(key);
     if (found != texts_.end())
@@ -86,9 +85,9 @@ QImage TextCache::ScratchImage(QSize size) {
 }
 
 ImageCanvas::ImageCanvas(int width, int height, TextCache* texts, double scale)
-    : width_(width)
+    : Canvas(scale)
+    , width_(width)
     , height_(height)
-    , scale_(scale)
     , texts_(texts ? texts : &ownTexts_) {
     image_ = QImage(DeviceEdge(width), DeviceEdge(height), QImage::Format_RGB32);
     image_.setDevicePixelRatio(scale);
@@ -114,7 +113,7 @@ void ImageCanvas::Plot(Point p, Colour colour) {
 }
 
 void ImageCanvas::DrawText(Point at, std::string_view utf8, const DrawState& state) {
-    const TextCache::Rendered& text = texts_->Get(state, utf8, scale_);
+    const TextCache::Rendered& text = texts_->Get(state, utf8, Scale());
     if (state.brushStyle == Style::Solid)
         Fill({at.x, at.y, at.x + text.width, at.y + text.height}, state.brushColour);
 

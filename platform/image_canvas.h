@@ -53,7 +53,7 @@ private:
     QFont font_;
     QImage scratch_; // reused for rendering, grown when a text needs more room
 
-    std::unordered_map<std::string, Rendered> texts_; // by font, size and text
+    std::unordered_map<std::string, Rendered> texts_; // by font, scale, size and text
 };
 
 // An off-screen RGB image, created white, of `width` x `height` logical pixels at `scale` device
@@ -67,7 +67,6 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    double Scale() const override { return scale_; }
     const QImage& Image() const { return image_; }
 
 protected:
@@ -79,7 +78,6 @@ private:
     QRgb* Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
 
     int width_, height_;
-    double scale_;
     QImage image_;
     TextCache ownTexts_;
     TextCache* texts_;
