@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up and memory of the program against a bare Qt window, side by side: time from process
-# start to the first complete picture, and peak resident memory by then, as medians of several
-# alternating runs. Under Xvfb when it is installed, else on the offscreen platform.
+# Start-up and memory of the program against two floors, side by side: a bare Qt window, and the
+# same window drawing one line of text (the font system's start, which any program showing text
+# pays). Time from process start to the first complete picture, and peak resident memory by
+# then, as medians of several alternating runs, at the scale factors 1 and 2. Under Xvfb when it
+# is installed, else on the offscreen platform.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?build directory}
@@ -14,7 +16,8 @@ trap cleanup EXIT
 if command -v Xvfb >/dev/null; then
     for n in $(seq 90 99); do
         [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        # Room for the whole window at twice the size.
+        Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
         xvfb=$!
         export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
         sleep 1
@@ -26,11 +29,11 @@ else
     platform="offscreen"
 fi
 
-# One run: prints "milliseconds kilobytes".
+# One run of a command: prints "milliseconds kilobytes".
 measure() {
     local start output
     start=$(date +%s%3N)
-    output=$(timeout 30 "$1")
+    output=$(timeout 30 "$@")
     local shown=${output#*first_picture_epoch_ms=}
     shown=${shown%% *}
     echo "$((shown - start)) ${output#*peak_rss_kb=}"
@@ -38,21 +41,28 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure "$program" >/dev/null # warm the file cache for both
-measure "$bare" >/dev/null
-: >/tmp/startup_program.txt
-: >/tmp/startup_bare.txt
-for _ in $(seq "$runs"); do
-    measure "$program" >>/tmp/startup_program.txt
-    measure "$bare" >>/tmp/startup_bare.txt
+results=$(mktemp -d)
+for factor in 1 2; do
+    export QT_SCALE_FACTOR=$factor
+    measure "$program" >/dev/null # warm the file cache
+    measure "$bare" >/dev/null
+    : >"$results/program" && : >"$results/bare" && : >"$results/text"
+    for _ in $(seq "$runs"); do
+        measure "$program" >>"$results/program"
+        measure "$bare" >>"$results/bare"
+        measure "$bare" text >>"$results/text"
+    done
+    echo "start-up to first picture at scale $factor, median of $runs runs on $platform:"
+    for name in program text bare; do
+        ms=$(cut -d' ' -f1 "$results/$name" | median)
+        kb=$(cut -d' ' -f2 "$results/$name" | median)
+        eval "${name}_ms=$ms ${name}_kb=$kb"
+        printf '  %-22s %6s ms   peak RSS %7s kB\n' \
+            "$(case $name in program) echo program ;; text) echo "window with a text" ;; bare) echo "bare window" ;; esac)" \
+            "$ms" "$kb"
+    done
+    # shellcheck disable=SC2154 # set through eval above
+    awk -v a="$program_ms" -v b="$text_ms" -v c="$program_kb" -v d="$text_kb" \
+        'BEGIN { printf "  program / text floor   %6.2f x          %7.2f x\n", a / b, c / d }'
 done
-
-program_ms=$(cut -d' ' -f1 /tmp/startup_program.txt | median)
-bare_ms=$(cut -d' ' -f1 /tmp/startup_bare.txt | median)
-program_kb=$(cut -d' ' -f2 /tmp/startup_program.txt | median)
-bare_kb=$(cut -d' ' -f2 /tmp/startup_bare.txt | median)
-echo "start-up to first picture, median of $runs runs on $platform:"
-printf '  program      %6s ms   peak RSS %7s kB\n' "$program_ms" "$program_kb"
-printf '  bare window  %6s ms   peak RSS %7s kB\n' "$bare_ms" "$bare_kb"
-awk -v a="$program_ms" -v b="$bare_ms" -v c="$program_kb" -v d="$bare_kb" \
-    'BEGIN { printf "  ratio        %6.2f x          %7.2f x\n", a / b, c / d }'
+rm -rf "$results"

@@ -5,7 +5,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     pse::app::Form1 window;
     QObject::connect(&window, &pse::app::Form1::TablePainted, &window,

@@ -27,26 +27,27 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
 
     const QString text = QString::fromUtf8(utf8);
     const QFont& font = FontFor(state, scale);
-    if (scratch_.isNull())
-        scratch_ = ScratchImage(QSize(128, 32));
-    const QFontMetrics metrics(font, &scratch_);
+    const QFontMetrics& metrics = *metrics_;
     Rendered rendered;
     rendered.width = metrics.horizontalAdvance(text);
     rendered.height = metrics.height();
-    const QRect ink = metrics.boundingRect(text);
-    const int left = std::min(0, ink.left()); // glyphs may reach beyond the box on either side
-    const int right = std::max(rendered.width, ink.right() + 1);
-    const QSize size(std::max(1, right - left), std::max(1, rendered.height));
-    if (scratch_.width() < size.width() || scratch_.height() < size.height())
+    // Glyphs may reach beyond the box on either side, though by less than a line's height: drawn
+    // with that margin, none is cut, without measuring their ink first.
+    const int margin = rendered.height;
+    const QSize size(rendered.width + 2 * margin, std::max(1, rendered.height));
+    if (scratch_.width() < size.width() || scratch_.height() < size.height()) {
+        painter_.reset();
         scratch_ = ScratchImage(size.expandedTo(scratch_.size()));
-    QPainter painter(&scratch_);
+    }
+    if (!painter_) // kept open across texts: starting a painter costs as much as a short text
+        painter_.emplace(&scratch_);
+    QPainter& painter = *painter_;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(-left, metrics.ascent()), text);
-    painter.end();
+    painter.drawText(QPoint(margin, metrics.ascent()), text);
     const QImage& glyphs = scratch_;
     for (int y = 0; y < size.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
@@ -54,8 +55,8 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
             if (qAlpha(line[x]) == 0)
                 continue;
             if (rendered.runs.empty() || rendered.runs.back().y != y ||
-                rendered.runs.back().x + int(rendered.runs.back().count) != x + left)
-                rendered.runs.push_back({x + left, y, rendered.alphas.size(), 0});
+                rendered.runs.back().x + int(rendered.runs.back().count) != x - margin)
+                rendered.runs.push_back({x - margin, y, rendered.alphas.size(), 0});
             rendered.alphas.push_back(std::uint8_t(qAlpha(line[x])));
             ++rendered.runs.back().count;
         }
@@ -70,6 +71,9 @@ const QFont& TextCache::FontFor(const DrawState& state, double scale) {
         font_ = LayoutFont(state.fontName, state.fontPoints);
         if (scale != 1.0) // the layout's pixel size at the device's size, fractions kept
             font_.setPointSizeF(font_.pixelSize() * scale * 72.0 / kLayoutDpi);
+        if (scratch_.isNull())
+            scratch_ = ScratchImage(QSize(128, 32));
+        metrics_.emplace(font_, &scratch_); // at the scratch image's resolution
         fontKey_ = std::move(key);
     }
     return font_;

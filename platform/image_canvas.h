@@ -3,11 +3,13 @@
 #include "canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +53,9 @@ private:
 
     std::string fontKey_; // the font of the last text rendered, by name, size and scale
     QFont font_;
-    QImage scratch_; // reused for rendering, grown when a text needs more room
+    std::optional<QFontMetrics> metrics_; // of font_
+    QImage scratch_;                      // reused for rendering, grown when a text needs more room
+    std::optional<QPainter> painter_;     // on scratch_, open while it lasts
 
     std::unordered_map<std::string, Rendered> texts_; // by font, scale, size and text
 };
