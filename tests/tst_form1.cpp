@@ -532,6 +532,10 @@ void TestForm1::tableIsDrawnAtDeviceResolution() {
     const QImage picture = table->grab().toImage();
     QCOMPARE(picture.size(), QSize(1742, 820));
     QVERIFY(MixedBlocks(picture, 2) > 1000);
+
+    // A picture of the whole window for a person to look at, beside the test binary.
+    QVERIFY(form.grab().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("form1-200.png"))));
 }
 
 QTEST_MAIN(TestForm1)
