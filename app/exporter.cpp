@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "paint_pass.h"
 #include "properties.h"
+#include "worksheet.h"
 
 #include <QBuffer>
 #include <QCommandLineOption>
@@ -58,7 +59,10 @@ struct Failure {
 // One validated piece of work.
 struct Job {
     enum class Kind { Table, Listing, Chart };
+    enum class Format { Png, Svg, Pdf }; // of the table
     Kind kind = Kind::Table;
+    Format format = Format::Png;
+    PageFormat page;
     table::ViewState view;
     int element = 0;
     double scale = 1.0;
@@ -90,18 +94,21 @@ struct Options {
                              "print: a decimal factor from 0.5 to 8. Default 1.",
                              "N"};
     QCommandLineOption output{{"o", "output"},
-                              "Write to <FILE>: .png for pictures, .txt for details, \"-\" for "
-                              "details on standard output. A device or a pipe takes the table "
-                              "as PNG and details as text.",
+                              "Write to <FILE>: the table as .png, .svg or .pdf (a page with a "
+                              "title line), an element's details as .txt or \"-\" for standard "
+                              "output, its isotope chart as .png. A device or a pipe takes the "
+                              "table as PNG and details as text.",
                               "FILE"};
+    QCommandLineOption page{"page", "Paper size of a PDF: A4, A3 or letter. Default A4.", "SIZE"};
+    QCommandLineOption portrait{"portrait", "Lay a PDF page upright instead of across."};
     QCommandLineOption listProperties{"list-properties",
                                       "List the property numbers and captions, then exit."};
 
     explicit Options(QCommandLineParser& parser)
         : help(parser.addHelpOption())
         , version(parser.addVersionOption()) {
-        parser.addOptions(
-            {property, year, temperature, hide, element, scale, output, listProperties});
+        parser.addOptions({property, year, temperature, hide, element, scale, output, page,
+                           portrait, listProperties});
     }
 };
 
@@ -178,12 +185,35 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     // A device or a pipe has no extension to go by: it takes the table as PNG, details as text.
     const bool stream = !toOut && IsDeviceOrPipe(job.output);
 
+    const bool svg = job.output.endsWith(".svg", Qt::CaseInsensitive);
+    const bool pdf = job.output.endsWith(".pdf", Qt::CaseInsensitive);
+    if ((parser.isSet(options.page) || parser.isSet(options.portrait)) &&
+        (!pdf || parser.isSet(options.element)))
+        return Usage("--page and --portrait apply to the table as .pdf");
+    if (parser.isSet(options.page)) {
+        const QString size = parser.value(options.page);
+        if (size.compare("A4", Qt::CaseInsensitive) == 0)
+            job.page.size = QPageSize::A4;
+        else if (size.compare("A3", Qt::CaseInsensitive) == 0)
+            job.page.size = QPageSize::A3;
+        else if (size.compare("letter", Qt::CaseInsensitive) == 0)
+            job.page.size = QPageSize::Letter;
+        else
+            return Usage(QString("unknown page size '%1': expected A4, A3 or letter").arg(size));
+    }
+    if (parser.isSet(options.portrait))
+        job.page.orientation = QPageLayout::Portrait;
+
     if (!parser.isSet(options.element)) {
         if (toOut)
-            return Usage("a PNG picture cannot be written to standard output: give a .png file");
-        if (!png && !stream)
-            return Usage(
-                QString("unknown output type '%1': the table is written as .png").arg(job.output));
+            return Usage("a picture cannot be written to standard output: give a file");
+        if (!png && !svg && !pdf && !stream)
+            return Usage(QString("unknown output type '%1': the table is written as .png, .svg "
+                                 "or .pdf")
+                             .arg(job.output));
+        job.format = svg ? Job::Format::Svg : pdf ? Job::Format::Pdf : Job::Format::Png;
+        if (parser.isSet(options.scale) && job.format != Job::Format::Png)
+            return Usage("--scale applies to .png pictures: SVG and PDF are drawn in shapes");
         std::variant<table::ViewState, Failure> view = ReadView(parser, options);
         if (auto* failure = std::get_if<Failure>(&view))
             return *failure;
@@ -272,7 +302,19 @@ std::optional<Failure> Perform(const Job& job, QIODevice& out) {
     std::variant<QByteArray, Failure> bytes;
     switch (job.kind) {
     case Job::Kind::Table:
-        bytes = Png(TablePicture(job.view, job.scale));
+        switch (job.format) {
+        case Job::Format::Png:
+            bytes = Png(TablePicture(job.view, job.scale));
+            break;
+        case Job::Format::Svg:
+            bytes = TableSvg(job.view);
+            break;
+        case Job::Format::Pdf:
+            bytes = TablePdf(
+                job.view, job.page,
+                QStringLiteral("Periodensystem %1").arg(QCoreApplication::applicationVersion()));
+            break;
+        }
         break;
     case Job::Kind::Chart:
         bytes = Png(IsotopeChartPicture(job.element, job.scale));

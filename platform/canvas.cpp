@@ -203,16 +203,17 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-    EllipticShape({x1, y1, x2, y2}, false, {}, {});
+    EllipticShape({x1, y1, x2, y2}, false, {}, {}, state_);
 }
 
 void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    EllipticShape({x1, y1, x2, y2}, true, {x3, y3}, {x4, y4});
+    EllipticShape({x1, y1, x2, y2}, true, {x3, y3}, {x4, y4}, state_);
 }
 
 // Classifies the device pixels of the box that lie on the canvas as pen, brush or untouched,
 // then puts them down: brush pixels as horizontal runs, pen pixels one by one.
-void Canvas::EllipticShape(const Rect& logicalBox, bool sweep, Point start, Point end) {
+void Canvas::EllipticShape(const Rect& logicalBox, bool sweep, Point start, Point end,
+                           const DrawState& state) {
     const Rect box = ToDevice(logicalBox);
     start = {DeviceEdge(start.x), DeviceEdge(start.y)};
     end = {DeviceEdge(end.x), DeviceEdge(end.y)};
@@ -221,8 +222,8 @@ void Canvas::EllipticShape(const Rect& logicalBox, bool sweep, Point start, Poin
     if (std::int64_t{box.right} - box.left > kMaxEllipseSide ||
         std::int64_t{box.bottom} - box.top > kMaxEllipseSide)
         return;
-    const bool pen = state_.penStyle == Style::Solid;
-    const bool brush = state_.brushStyle == Style::Solid;
+    const bool pen = state.penStyle == Style::Solid;
+    const bool brush = state.brushStyle == Style::Solid;
     const Rect clip{std::max(box.left, 0), std::max(box.top, 0),
                     std::min(box.right, DeviceEdge(Width())),
                     std::min(box.bottom, DeviceEdge(Height()))};
@@ -286,11 +287,11 @@ void Canvas::EllipticShape(const Rect& logicalBox, bool sweep, Point start, Poin
                 while (x < clip.right && at(x, y) == kBrush)
                     ++x;
                 if (brush)
-                    Fill({runStart, y, x, y + 1}, state_.brushColour);
+                    Fill({runStart, y, x, y + 1}, state.brushColour);
                 continue;
             }
             if (at(x, y) == kPen)
-                Plot({x, y}, state_.penColour);
+                Plot({x, y}, state.penColour);
             ++x;
         }
     }

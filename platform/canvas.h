@@ -110,12 +110,15 @@ protected:
     // Draws text with its box's top-left corner at `at`, with the font, brush and text colour of
     // `state`; the font's size is logical, to be rendered at Scale().
     virtual void DrawText(Point at, std::string_view utf8, const DrawState& state) = 0;
+    // Ellipse and Pie with the drawing state `state`: `sweep` false for the whole ellipse. Box
+    // and points are logical. By default classified pixel by pixel as the rules above say; a
+    // canvas that draws shapes rather than pixels draws the ellipse or sector itself.
+    virtual void EllipticShape(const Rect& box, bool sweep, Point start, Point end,
+                               const DrawState& state);
 
 private:
     // The device pixels of a logical rectangle.
     Rect ToDevice(const Rect& logical) const;
-    // Ellipse and Pie: `sweep` false for the whole ellipse. Box and points are logical.
-    void EllipticShape(const Rect& box, bool sweep, Point start, Point end);
 
     DrawState state_;
     double scale_ = 1.0;

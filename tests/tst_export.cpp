@@ -15,8 +15,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <csignal>
@@ -136,6 +139,9 @@ private slots:
     void cellProbes();
     void scaleRendersAtTheTargetResolution_data();
     void scaleRendersAtTheTargetResolution();
+    void svgTable();
+    void pdfPage_data();
+    void pdfPage();
     void detailListing_data();
     void detailListing();
     void isotopeChart_data();
@@ -271,6 +277,71 @@ void TestExport::scaleRendersAtTheTargetResolution() {
                              2),
                  0);
     }
+}
+
+// Valid XML, a shape for the inside of every cell, and the texts as text.
+void TestExport::svgTable() {
+    QCOMPARE(Export(dir_->path(), {"-p", "Schmelztemperatur", "-o", "t.svg"}).exitCode, 0);
+    QXmlStreamReader svg(Contents(Path("t.svg")));
+    int insides = 0;
+    QStringList texts;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        if (svg.name() == u"rect" && a.value("width") == u"38" && a.value("height") == u"38")
+            ++insides;
+        else if (svg.name() == u"text")
+            texts << svg.readElementText();
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(insides, data::kElementCount);
+    for (const char* text : {"Schmelztemperatur", "Fe", "26", "Uuo", "VIIIa", "1200 - 2000 °C"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+}
+
+void TestExport::pdfPage_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("A4 across") << QStringList{"-p", "6", "--hide", "Metalle"}
+                               << "842 x 595 pts (A4)"
+                               << QStringList{"Schmelztemperatur \u2013 ohne Metalle", "Na",
+                                              "Periodensystem 0.1.0"};
+    QTest::newRow("A3 upright, history")
+        << QStringList{"-p", "4", "-y", "1766", "--page", "a3", "--portrait"}
+        << "842 x 1191 pts (A3)" << QStringList{"Entdeckungszeit \u2013 bekannt 1766", "Altertum"};
+    QTest::newRow("letter, temperature")
+        << QStringList{"-p", "17", "-t", "1000", "--page", "letter"} << "792 x 612 pts (letter)"
+        << QStringList{"Aggregatzustand bei 1000 °C", "gasförmig"};
+}
+
+// One page of the size asked for, its texts real text.
+void TestExport::pdfPage() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, size);
+    QFETCH(QStringList, texts);
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+        QSKIP("needs pdfinfo and pdftotext (poppler-utils)");
+
+    QCOMPARE(Export(dir_->path(), options + QStringList{"-o", "t.pdf"}).exitCode, 0);
+    QProcess info;
+    info.start(pdfinfo, {Path("t.pdf")});
+    QVERIFY(info.waitForFinished());
+    const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(fields.contains(QRegularExpression("Pages:\\s+1\n")), qPrintable(fields));
+    QVERIFY2(
+        fields.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(size))),
+        qPrintable(fields));
+    QProcess text;
+    text.start(pdftotext, {Path("t.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& expected : texts)
+        QVERIFY2(content.contains(expected), qPrintable(expected));
 }
 
 void TestExport::detailListing_data() {
@@ -496,6 +567,10 @@ void TestExport::badInput_data() {
     QTest::newRow("scale 0") << QStringList{"-s", "0", "-o", "t.png"} << usage;
     QTest::newRow("scale 9") << QStringList{"-s", "9", "-o", "t.png"} << usage;
     QTest::newRow("scale 0.4") << QStringList{"-s", "0.4", "-o", "t.png"} << usage;
+    QTest::newRow("scale of an SVG") << QStringList{"-s", "2", "-o", "t.svg"} << usage;
+    QTest::newRow("page of a PNG") << QStringList{"--page", "A3", "-o", "t.png"} << usage;
+    QTest::newRow("portrait PNG") << QStringList{"--portrait", "-o", "t.png"} << usage;
+    QTest::newRow("page A5") << QStringList{"--page", "A5", "-o", "t.pdf"} << usage;
     QTest::newRow("scale with a comma") << QStringList{"-s", "1,5", "-o", "t.png"} << usage;
     QTest::newRow("scale with a blank") << QStringList{"-s", " 2", "-o", "t.png"} << usage;
     QTest::newRow("bmp output") << QStringList{"-o", "t.bmp"} << usage;

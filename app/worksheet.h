@@ -1,0 +1,39 @@
+#pragma once
+
+// The table as teaching material in vector form: SVG for slides, a PDF page (or a printed one)
+// with a title line and the program's name. The same paint pass as the window draws it.
+
+#include "view_state.h"
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+namespace pse::app {
+
+// The title line above a printed table: the property's caption, then where they apply the
+// temperature, the year of the history filter and the hidden families, as the window shows them:
+// "Aggregatzustand bei 1000 °C", "Entdeckungszeit – bekannt 1766 – ohne Metalle, Lanthanide".
+QString TableTitle(const table::ViewState& view);
+
+// Draws a page for `view` into `area` of `painter` (in the painter's coordinates): the title
+// line, the table below it as large as fits, and `footer` below the table, all scaled together.
+void DrawTablePage(QPainter& painter, const QRectF& area, const table::ViewState& view,
+                   const QString& footer);
+
+// The table alone as SVG, 871 x 410 user units, its texts as text elements.
+QByteArray TableSvg(const table::ViewState& view);
+
+struct PageFormat {
+    QPageSize::PageSizeId size = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
+};
+
+// One PDF page of `format` with 10 mm margins holding DrawTablePage.
+QByteArray TablePdf(const table::ViewState& view, const PageFormat& format, const QString& footer);
+
+} // namespace pse::app

@@ -1,0 +1,81 @@
+#include "painter_canvas.h"
+
+#include "image_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace pse::platform {
+namespace {
+
+QColor ToQColor(Colour c) {
+    return QColor::fromRgb(ToQRgb(c));
+}
+
+// The direction from `centre` to `p` in degrees counterclockwise from the right, as on paper:
+// y upwards. A point at the centre points right.
+double Degrees(QPointF centre, Point p) {
+    const double dx = p.x - centre.x();
+    const double dy = centre.y() - p.y;
+    return dx == 0 && dy == 0 ? 0.0 : std::atan2(dy, dx) * 180.0 / M_PI;
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
+    : painter_(painter)
+    , width_(width)
+    , height_(height) {}
+
+void PainterCanvas::Fill(const Rect& area, Colour colour) {
+    if (area.right > area.left && area.bottom > area.top)
+        painter_.fillRect(QRectF(area.left, area.top, area.right - area.left,
+                                 area.bottom - area.top),
+                          ToQColor(colour));
+}
+
+void PainterCanvas::Plot(Point p, Colour colour) {
+    Fill({p.x, p.y, p.x + 1, p.y + 1}, colour);
+}
+
+void PainterCanvas::DrawText(Point at, std::string_view utf8, const DrawState& state) {
+    const QString text = QString::fromUtf8(utf8);
+    const QFont font = LayoutFont(state.fontName, state.fontPoints);
+    const QFontMetricsF metrics(font, painter_.device());
+    if (state.brushStyle == Style::Solid)
+        painter_.fillRect(QRectF(at.x, at.y, metrics.horizontalAdvance(text), metrics.height()),
+                          ToQColor(state.brushColour));
+    painter_.setFont(font);
+    painter_.setPen(ToQColor(state.textColour));
+    painter_.drawText(QPointF(at.x, at.y + metrics.ascent()), text);
+}
+
+// The ellipse inscribed in the box, its one-pixel rim inside the box as the pixel rules draw it;
+// a sector from the start ray counterclockwise to the end ray, both radii outlined.
+void PainterCanvas::EllipticShape(const Rect& box, bool sweep, Point start, Point end,
+                                  const DrawState& state) {
+    if (box.right <= box.left || box.bottom <= box.top)
+        return;
+    const bool pen = state.penStyle == Style::Solid;
+    const bool brush = state.brushStyle == Style::Solid;
+    if (!pen && !brush)
+        return;
+    const QRectF outer(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    const QRectF rim = outer.adjusted(0.5, 0.5, -0.5, -0.5); // the pen's middle
+    painter_.save();
+    painter_.setPen(pen ? QPen(ToQColor(state.penColour), 1.0) : QPen(Qt::NoPen));
+    painter_.setBrush(brush ? QBrush(ToQColor(state.brushColour)) : QBrush(Qt::NoBrush));
+    const double from = Degrees(outer.center(), start);
+    double span = Degrees(outer.center(), end) - from;
+    while (span <= 0)
+        span += 360.0;
+    if (!sweep || span >= 360.0)
+        painter_.drawEllipse(rim);
+    else
+        painter_.drawPie(rim, int(std::lround(from * 16)), int(std::lround(span * 16)));
+    painter_.restore();
+}
+
+} // namespace pse::platform
