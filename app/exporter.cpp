@@ -84,6 +84,12 @@ struct Options {
                                    "T"};
     QCommandLineOption hide{
         "hide", "Hide the family <F>, one of: " + FamilyList() + ". May be repeated.", "F"};
+    QCommandLineOption blank{"blank",
+                             "Leave the cells' symbols, numbers or all of them out, for a "
+                             "worksheet: symbols, numbers or all.",
+                             "WHAT"};
+    QCommandLineOption grey{"grey", "Colour the classes in grey levels, for black-and-white "
+                                    "printers."};
     QCommandLineOption element{{"e", "element"},
                                "Write element <Z> (1..118 or its symbol, e.g. Fe) instead of the "
                                "table: its details to a .txt file or \"-\", its isotope chart to "
@@ -107,8 +113,8 @@ struct Options {
     explicit Options(QCommandLineParser& parser)
         : help(parser.addHelpOption())
         , version(parser.addVersionOption()) {
-        parser.addOptions({property, year, temperature, hide, element, scale, output, page,
-                           portrait, listProperties});
+        parser.addOptions({property, year, temperature, hide, blank, grey, element, scale, output,
+                           page, portrait, listProperties});
     }
 };
 
@@ -155,6 +161,20 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
                 QString("unknown family '%1': expected one of %2").arg(text, FamilyList()));
         view.filter[std::size_t(*item)] = false;
     }
+    if (parser.isSet(options.blank)) {
+        const QString what = parser.value(options.blank);
+        if (what.compare("symbols", Qt::CaseInsensitive) == 0)
+            view.blank = table::Blank::Symbols;
+        else if (what.compare("numbers", Qt::CaseInsensitive) == 0)
+            view.blank = table::Blank::Numbers;
+        else if (what.compare("all", Qt::CaseInsensitive) == 0)
+            view.blank = table::Blank::All;
+        else
+            return Usage(
+                QString("unknown --blank '%1': expected symbols, numbers or all").arg(what));
+    }
+    if (parser.isSet(options.grey))
+        view.palette = table::Palette::Grey;
     return view;
 }
 
@@ -222,7 +242,8 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     }
 
     for (const QCommandLineOption* tableOption :
-         {&options.property, &options.year, &options.temperature, &options.hide})
+         {&options.property, &options.year, &options.temperature, &options.hide, &options.blank,
+          &options.grey})
         if (parser.isSet(*tableOption))
             return Usage(QString("--%1 applies to the table, not to --element")
                              .arg(tableOption->names().last()));

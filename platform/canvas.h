@@ -60,6 +60,7 @@ public:
 
     void SetFont(std::string_view name, int points);
     void SetFontSize(int points) { state_.fontPoints = points; }
+    void SetTextColour(Colour colour) { state_.textColour = colour; }
     // Setting a brush colour also makes a clear brush solid.
     void SetBrushColour(Colour colour);
     void SetBrushStyle(Style style) { state_.brushStyle = style; }

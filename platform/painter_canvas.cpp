@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pse::platform {
@@ -29,8 +30,10 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
     , width_(width)
     , height_(height) {}
 
+// What lies wholly off the canvas is left out, as a picture of the canvas's size would cut it.
 void PainterCanvas::Fill(const Rect& area, Colour colour) {
-    if (area.right > area.left && area.bottom > area.top)
+    if (area.right > std::max(area.left, 0) && area.bottom > std::max(area.top, 0) &&
+        area.left < width_ && area.top < height_)
         painter_.fillRect(QRectF(area.left, area.top, area.right - area.left,
                                  area.bottom - area.top),
                           ToQColor(colour));
@@ -44,6 +47,9 @@ void PainterCanvas::DrawText(Point at, std::string_view utf8, const DrawState& s
     const QString text = QString::fromUtf8(utf8);
     const QFont font = LayoutFont(state.fontName, state.fontPoints);
     const QFontMetricsF metrics(font, painter_.device());
+    if (at.x >= width_ || at.y >= height_ || at.x + metrics.horizontalAdvance(text) <= 0 ||
+        at.y + metrics.height() <= 0)
+        return;
     if (state.brushStyle == Style::Solid)
         painter_.fillRect(QRectF(at.x, at.y, metrics.horizontalAdvance(text), metrics.height()),
                           ToQColor(state.brushColour));

@@ -84,10 +84,13 @@ std::optional<int> ClassIndex(const Property& property, int z, const ElementValu
     return std::nullopt;
 }
 
-void ClassifyElement(platform::Canvas& canvas, const Property& property, int z,
-                     const ElementValue& value, double temperature) {
-    if (const auto klass = ClassIndex(property, z, value, temperature))
-        canvas.SetBrushColour(data::ClassPalette[static_cast<std::size_t>(*klass)]);
+std::optional<int> ClassifyElement(platform::Canvas& canvas, const Property& property, int z,
+                                   const ElementValue& value, double temperature,
+                                   Palette palette) {
+    const auto klass = ClassIndex(property, z, value, temperature);
+    if (klass)
+        canvas.SetBrushColour(ClassColour(palette, *klass));
+    return klass;
 }
 
 } // namespace pse::table

@@ -4,6 +4,7 @@
 // ClassPalette[k] and explained by the property's legend caption k.
 
 #include "canvas.h"
+#include "palettes.h"
 #include "properties.h"
 #include "value_extraction.h"
 
@@ -18,10 +19,11 @@ namespace pse::table {
 std::optional<int> ClassIndex(const Property& property, int z, const ElementValue& value,
                               double temperature);
 
-// Sets the brush colour to the class colour of element z, which also makes a clear brush solid.
-// For the property without classes the brush stays as it is. Nothing else of the drawing state
-// changes and nothing is drawn.
-void ClassifyElement(platform::Canvas& canvas, const Property& property, int z,
-                     const ElementValue& value, double temperature);
+// Sets the brush colour to the class colour of element z in `palette`, which also makes a clear
+// brush solid; for the property without classes the brush stays as it is. Returns the class, if
+// any. Nothing else of the drawing state changes and nothing is drawn.
+std::optional<int> ClassifyElement(platform::Canvas& canvas, const Property& property, int z,
+                                   const ElementValue& value, double temperature,
+                                   Palette palette = Palette::Classic);
 
 } // namespace pse::table

@@ -25,7 +25,7 @@ constexpr int kSwatchWidth = 20, kSwatchHeight = 9;
 } // namespace
 
 void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth,
-                int temperature) {
+                int temperature, Palette palette) {
     using platform::Style;
     const int shift = data::IsWideLayout(cellWidth) ? kWideShift : 0;
 
@@ -51,7 +51,7 @@ void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidt
             if (caption.empty())
                 continue;
             canvas.TextOut(x + kCaptionDx, kCaptionY + y, caption);
-            canvas.SetBrushColour(data::ClassPalette[std::size_t(klass)]);
+            canvas.SetBrushColour(ClassColour(palette, klass));
             canvas.Rectangle(x, kSwatchY + y, x + kSwatchWidth, kSwatchY + y + kSwatchHeight);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "palettes.h"
 #include "properties.h"
 
 namespace pse::table {
@@ -13,6 +14,7 @@ namespace pse::table {
 // On entry the canvas is expected in a pass's opening state (10-point font, solid black pen). On
 // return the font is at 10 points, the pen solid with its colour untouched, and the brush as the
 // last row left it.
-void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth, int temperature);
+void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth,
+                int temperature, Palette palette = Palette::Classic);
 
 } // namespace pse::table

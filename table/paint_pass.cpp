@@ -37,7 +37,8 @@ void DrawElementCell(Canvas& canvas, const PassState& pass, int z, const Element
         canvas.Rectangle(cell.left, cell.top, cell.right + 1, cell.bottom + 1);
         return;
     }
-    ClassifyElement(canvas, PropertyOf(view.propertyKind), z, value, pass.temperature);
+    const std::optional<int> klass = ClassifyElement(canvas, PropertyOf(view.propertyKind), z,
+                                                     value, pass.temperature, view.palette);
     canvas.Rectangle(cell.left, cell.top, cell.right, cell.bottom);
 
     // A raised bevel inside the outline: light along the left and top edges, shadow one pixel in
@@ -52,10 +53,15 @@ void DrawElementCell(Canvas& canvas, const PassState& pass, int z, const Element
     canvas.LineTo(cell.right - 2, cell.bottom - 2);
     canvas.LineTo(cell.left + 1, cell.bottom - 2);
 
-    // On a box of the cell's own colour, so they look drawn transparently.
+    // On a box of the cell's own colour, so they look drawn transparently; in a colour that reads
+    // on the fill (black on the window's colours).
+    if (klass && view.palette != Palette::Classic)
+        canvas.SetTextColour(ClassTextColour(view.palette, *klass));
     const bool wide = data::IsWideLayout(cw);
-    canvas.TextOut(cell.left + (wide ? 6 : 4), cell.top + 2, std::to_string(z));
-    canvas.TextOut(cell.left + (wide ? 17 : 9), cell.top + 18, data::ElementSymbol(z));
+    if (view.blank != Blank::Numbers && view.blank != Blank::All)
+        canvas.TextOut(cell.left + (wide ? 6 : 4), cell.top + 2, std::to_string(z));
+    if (view.blank != Blank::Symbols && view.blank != Blank::All)
+        canvas.TextOut(cell.left + (wide ? 17 : 9), cell.top + 18, data::ElementSymbol(z));
 }
 
 } // namespace
@@ -87,7 +93,7 @@ void PB1P(Canvas& canvas, const ViewState& view) {
     canvas.SetFont("Verdana", 10);
     PassState pass{view, double(view.temperature), {}};
     const Property& property = PropertyOf(view.propertyKind);
-    DrawLegend(canvas, property, view.cellWidth, view.temperature);
+    DrawLegend(canvas, property, view.cellWidth, view.temperature, view.palette);
 
     canvas.SetBrushStyle(Style::Clear);
     for (const Heading& heading : GroupHeadings(view.cellWidth))

@@ -4,6 +4,7 @@
 // the window builds and hands over.
 
 #include "element_tables.h"
+#include "palettes.h"
 #include "properties.h"
 
 #include <array>
@@ -23,12 +24,17 @@ inline constexpr std::array<std::string_view, 10> kFilterCaptions{
 inline constexpr DisplayFilter kAllFamilies{true, true, true, true, true,
                                             true, true, true, true, false};
 
+// What a worksheet leaves out of the shown cells, for pupils to fill in.
+enum class Blank { None, Symbols, Numbers, All };
+
 struct ViewState {
     PropertyKind propertyKind = PropertyKind::OxideCharacter;
     int cellWidth = data::kInitialCellWidth;
     DisplayFilter filter{};
     int year = 1700;      // the year input as it reads, possibly outside its range while typed
     int temperature = 20; // the temperature input, degrees Celsius, likewise
+    Palette palette = Palette::Classic;
+    Blank blank = Blank::None;
 };
 
 // What the window shows for property `kind` once it is selected: every family, history off, the

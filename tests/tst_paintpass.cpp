@@ -55,6 +55,8 @@ private slots:
     void cellPixels_data();
     void cellPixels();
     void element117NeverDrawnInside();
+    void blankLeavesOutWhatItSays_data();
+    void blankLeavesOutWhatItSays();
 };
 
 void TestPaintPass::extractFromText_data() {
@@ -303,6 +305,40 @@ void TestPaintPass::element117NeverDrawnInside() {
     for (int y = 394; y < data::kTableHeight; ++y)
         for (int x = 0; x < data::kTableWidth; ++x)
             QCOMPARE(image.pixel(x, y), kWhite);
+}
+
+Q_DECLARE_METATYPE(pse::table::Blank)
+
+void TestPaintPass::blankLeavesOutWhatItSays_data() {
+    QTest::addColumn<table::Blank>("blank");
+    QTest::addColumn<bool>("numbers");
+    QTest::addColumn<bool>("symbols");
+    QTest::newRow("nothing") << table::Blank::None << true << true;
+    QTest::newRow("symbols") << table::Blank::Symbols << true << false;
+    QTest::newRow("numbers") << table::Blank::Numbers << false << true;
+    QTest::newRow("all") << table::Blank::All << false << false;
+}
+
+// A worksheet keeps every cell, its colour and the legend, and leaves out only what it says.
+void TestPaintPass::blankLeavesOutWhatItSays() {
+    QFETCH(table::Blank, blank);
+    QFETCH(bool, numbers);
+    QFETCH(bool, symbols);
+    table::ViewState view = table::ShownView(P::MeltingPoint);
+    view.blank = blank;
+    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
+    table::PB1P(canvas, view);
+    for (int z = 1; z <= data::kElementCount; ++z) {
+        QCOMPARE(canvas.FindText(std::to_string(z)) != nullptr, numbers);
+        QCOMPARE(canvas.FindText(std::string(data::ElementSymbol(z))) != nullptr, symbols);
+    }
+    QVERIFY(canvas.FindText("Schmelztemperatur")); // the legend
+    QVERIFY(canvas.FindText("VIIIa"));             // the headings
+    const platform::Colour iron = 0x00FF80;        // 1535 °C, class 6
+    QVERIFY(std::any_of(canvas.fills.begin(), canvas.fills.end(), [&](const auto& fill) {
+        const data::CellBox cell = data::DrawnCell(26, view.cellWidth);
+        return fill.colour == iron && fill.left == cell.left + 1 && fill.top == cell.top + 1;
+    }));
 }
 
 QTEST_MAIN(TestPaintPass)

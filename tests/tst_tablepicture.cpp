@@ -35,6 +35,7 @@ private slots:
     void cellsTakeTheirClassColour();
     void withoutClassesCellsStayUnfilled();
     void hiddenCellsAreEmptyOutlines();
+    void greyLevelsForBlackAndWhitePrinters();
 };
 
 void TestTablePicture::cellsTakeTheirClassColour_data() {
@@ -103,6 +104,41 @@ void TestTablePicture::hiddenCellsAreEmptyOutlines() {
         QVERIFY(!recording.FindText(std::string(data::ElementSymbol(z))));
     }
     QVERIFY(recording.FindText("Na")); // a light metal stays
+}
+
+// Ten levels, each darker than the one before, filling the cells by class, with the legend's
+// swatches in the same greys and the dark cells' texts in white.
+void TestTablePicture::greyLevelsForBlackAndWhitePrinters() {
+    for (std::size_t k = 1; k < table::kGreyLevels.size(); ++k)
+        QVERIFY(qGray(platform::ToQRgb(table::kGreyLevels[k])) <
+                qGray(platform::ToQRgb(table::kGreyLevels[k - 1])));
+
+    table::ViewState view = table::ShownView(P::MeltingPoint);
+    view.palette = table::Palette::Grey;
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    table::PB1P(canvas, view);
+    testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
+    table::PB1P(recording, view);
+
+    const table::Property& property = PropertyOf(view.propertyKind);
+    const auto section = data::SectionLookup(property.section);
+    for (int z = 1; z <= data::kElementCount; ++z) {
+        if (!data::IsOnTable(z))
+            continue;
+        const int klass = *table::ClassIndex(
+            property, z, table::ExtractValue(property, z, section->Line(z)), view.temperature);
+        QCOMPARE(canvas.Image().pixel(ClearPoint(z)),
+                 platform::ToQRgb(table::kGreyLevels[std::size_t(klass)]));
+        const auto* symbol = recording.FindText(std::string(data::ElementSymbol(z)));
+        QVERIFY(symbol);
+        QCOMPARE(symbol->state.textColour,
+                 platform::Colour(klass >= table::kFirstDarkGrey ? 0xFFFFFF : 0x000000));
+    }
+    for (int klass = 0; klass < 10; ++klass) { // swatch insides, left column then right
+        const QPoint swatch(195 + (klass / 5) * 120 + 5, 53 + 10 * (klass % 5) + 3);
+        QCOMPARE(canvas.Image().pixel(swatch),
+                 platform::ToQRgb(table::kGreyLevels[std::size_t(klass)]));
+    }
 }
 
 QTEST_MAIN(TestTablePicture)
