@@ -9,15 +9,14 @@
 #include "numbers.h"
 #include "paint_pass.h"
 #include "properties.h"
+#include "safe_file.h"
 #include "worksheet.h"
 
 #include <QBuffer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <variant>
 
@@ -41,13 +40,6 @@ QString FamilyList() {
     for (int item = 0; item < table::kHistoryItem; ++item)
         captions << QString::fromUtf8(table::kFilterCaptions[std::size_t(item)]);
     return captions.join(", ");
-}
-
-// Whether `path` names a device or a pipe, directly or through a symlink. It takes the output as
-// it comes, and it must stay what it is.
-bool IsDeviceOrPipe(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
 }
 
 // What went wrong, as the one line the user sees, and the exit code.
@@ -203,7 +195,7 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     const bool png = job.output.endsWith(".png", Qt::CaseInsensitive);
     const bool txt = job.output.endsWith(".txt", Qt::CaseInsensitive);
     // A device or a pipe has no extension to go by: it takes the table as PNG, details as text.
-    const bool stream = !toOut && IsDeviceOrPipe(job.output);
+    const bool stream = !toOut && platform::IsDeviceOrPipe(job.output);
 
     const bool svg = job.output.endsWith(".svg", Qt::CaseInsensitive);
     const bool pdf = job.output.endsWith(".pdf", Qt::CaseInsensitive);
@@ -270,37 +262,9 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     return job;
 }
 
-// Writes all of `bytes`. A short write (the disk filled up midway) is followed by a write of the
-// rest, which fails and so leaves the system's reason in the device's error.
-bool WriteAll(QIODevice& device, const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-// Writes `bytes` to `path`. A regular file, new or existing, is replaced at once through a
-// temporary file beside it, so that a failure leaves what was there. A device or a pipe is
-// written into directly, as cp does: replacing it would destroy the node. Both are unbuffered, so
-// that a full disk fails the write itself, with the system's reason.
 std::optional<Failure> WriteFile(const QString& path, const QByteArray& bytes) {
-    const auto failed = [&](const QFileDevice& file) {
-        return Failure{kExitWriteFailed,
-                       QString("cannot write '%1': %2").arg(path, file.errorString())};
-    };
-    if (IsDeviceOrPipe(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes))
-            return failed(file);
-        return std::nullopt;
-    }
-    QSaveFile file(path); // removes its temporary file unless committed
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
-        !file.commit())
-        return failed(file);
+    if (const std::optional<QString> reason = platform::WriteWholeFile(path, bytes))
+        return Failure{kExitWriteFailed, QString("cannot write '%1': %2").arg(path, *reason)};
     return std::nullopt;
 }
 
