@@ -343,12 +343,6 @@ std::optional<int> FamilyItemNamed(const QString& text) {
     return std::nullopt;
 }
 
-QImage TablePicture(const table::ViewState& view, double scale) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
-    table::PB1P(canvas, view);
-    return canvas.Image();
-}
-
 QImage IsotopeChartPicture(int z, double scale) {
     platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, nullptr, scale);
     // The separator shapes only the lines, not the abundances the chart is drawn from.

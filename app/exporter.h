@@ -4,6 +4,7 @@
 // isotope chart, written to a file by the same passes that draw the window.
 
 #include "view_state.h"
+#include "worksheet.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -39,11 +40,6 @@ std::optional<int> ElementNamed(const QString& text);
 
 // The filter item 0..8 of the family that `text` names, compared without regard to case.
 std::optional<int> FamilyItemNamed(const QString& text);
-
-// The table as the window shows it for `view`, rendered at `scale` (kMinScale..kMaxScale) device
-// pixels per pixel of the window: round(871 x scale) x round(410 x scale) pixels, texts rendered
-// at that size. At scale 1 the window's picture itself. Needs a QGuiApplication for the texts.
-QImage TablePicture(const table::ViewState& view, double scale);
 
 // The isotope chart of element z (1..118) as the window shows it on a click,
 // rendered at `scale` like the table: round(105 x scale) x round(126 x scale) pixels. Needs a

@@ -9,19 +9,31 @@
 #include "paint_box.h"
 #include "paint_pass.h"
 #include "properties.h"
+#include "safe_file.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
+#include "worksheet.h"
 #include "zoom_layout.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -68,19 +80,23 @@ Form1::Form1(QWidget* parent)
     });
     // One shortcut per action with all its keys: two shortcuts on one key would both stay silent.
     const auto shortcut = [this](QList<QKeySequence> keys, QKeySequence::StandardKey standard,
-                                 void (Form1::*action)()) {
+                                 auto action) {
         for (const QKeySequence& key : QKeySequence::keyBindings(standard))
             if (!keys.contains(key))
                 keys << key;
         auto* keyShortcut = new QShortcut(this);
         keyShortcut->setKeys(keys);
-        connect(keyShortcut, &QShortcut::activated, this, action);
+        connect(keyShortcut, &QShortcut::activated, this, [this, action] { (this->*action)(); });
     };
     // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
     shortcut({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn,
              &Form1::ZoomIn);
     shortcut({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut, &Form1::ZoomOut);
     shortcut({Qt::CTRL | Qt::Key_0}, QKeySequence::UnknownKey, &Form1::ZoomReset);
+    shortcut({}, QKeySequence::Print, &Form1::Print);
+    shortcut({}, QKeySequence::Save, &Form1::Save);
+    shortcut({}, QKeySequence::Copy, &Form1::Copy);
+    shortcut({Qt::Key_F1}, QKeySequence::HelpContents, &Form1::ShowHelp);
     layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
@@ -342,6 +358,96 @@ void Form1::PB1MouseMove(int x, int y) {
 void Form1::ShowIsotopes(const std::vector<double>& abundances) {
     abundances_ = abundances;
     PB2->repaint();
+}
+
+std::optional<QString> Form1::SaveView(const QString& path) const {
+    QByteArray bytes;
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        bytes = TableSvg(view_);
+    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        bytes = TablePdf(view_, PageFormat{}, PageFooter());
+    } else if (path.endsWith(".png", Qt::CaseInsensitive)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TablePicture(view_, 1.0).save(&buffer, "PNG");
+    } else {
+        return QStringLiteral("Nur PNG, SVG und PDF lassen sich speichern.");
+    }
+    return platform::WriteWholeFile(path, bytes);
+}
+
+void Form1::PrintView(QPrinter& printer) const {
+    QPainter painter(&printer);
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    DrawTablePage(painter, QRectF(0, 0, area.width(), area.height()), view_, PageFooter());
+}
+
+void Form1::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tabelle drucken"));
+    if (dialog.exec() == QDialog::Accepted)
+        PrintView(printer);
+}
+
+void Form1::Save() {
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Ansicht speichern"), QStringLiteral("periodensystem.png"),
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty()) // the type the dialog's filter chose
+        path += filter.contains("svg") ? ".svg" : filter.contains("pdf") ? ".pdf" : ".png";
+    if (const std::optional<QString> reason = SaveView(path))
+        QMessageBox::warning(this, QStringLiteral("Speichern"),
+                             QStringLiteral("\u201E%1\u201C lie\u00DF sich nicht speichern: %2")
+                                 .arg(QDir::toNativeSeparators(path), *reason));
+}
+
+void Form1::Copy() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (LB2->hasFocus()) {
+        QStringList lines{P12->text()};
+        for (int line = 0; line < LB2->Count(); ++line)
+            lines << LB2->Line(line);
+        clipboard->setText(lines.join(u'\n') + u'\n');
+        return;
+    }
+    QImage picture = TablePicture(view_, PB1->DeviceScale());
+    picture.setDevicePixelRatio(PB1->devicePixelRatioF());
+    clipboard->setImage(picture);
+}
+
+void Form1::ShowHelp() {
+    auto* help = findChild<QDialog*>(QStringLiteral("Hilfe"));
+    if (!help) {
+        help = new QDialog(this);
+        help->setObjectName(QStringLiteral("Hilfe"));
+        help->setWindowTitle(QStringLiteral("Tastenk\u00FCrzel \u2013 Periodensystem"));
+        auto* text = new QLabel(help);
+        text->setObjectName(QStringLiteral("HilfeText"));
+        text->setTextFormat(Qt::RichText);
+        text->setText(QStringLiteral(
+            "<table cellspacing='6'>"
+            "<tr><td><b>Strg++</b> oder <b>Strg+=</b></td><td>vergr\u00F6\u00DFern</td></tr>"
+            "<tr><td><b>Strg+-</b></td><td>verkleinern</td></tr>"
+            "<tr><td><b>Strg+0</b></td><td>Normalgr\u00F6\u00DFe (100 %)</td></tr>"
+            "<tr><td><b>Strg</b> mit dem Mausrad \u00FCber der Tabelle</td>"
+            "<td>vergr\u00F6\u00DFern, verkleinern</td></tr>"
+            "<tr><td><b>Strg+P</b></td><td>die Tabelle mit Legende und Titel drucken</td></tr>"
+            "<tr><td><b>Strg+S</b></td><td>die Tabelle als PNG, SVG oder PDF speichern</td></tr>"
+            "<tr><td><b>Strg+C</b></td><td>kopieren: in der Liste die Angaben zum Element als "
+            "Text, sonst die Tabelle als Bild</td></tr>"
+            "<tr><td><b>F1</b></td><td>diese \u00DCbersicht</td></tr>"
+            "</table>"));
+        auto* layout = new QVBoxLayout(help);
+        layout->addWidget(text);
+    }
+    help->show();
+    help->raise();
 }
 
 } // namespace pse::app

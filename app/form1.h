@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QLabel;
 class QPainter;
+class QPrinter;
 
 namespace pse::platform {
 class CheckListBox;
@@ -58,6 +59,17 @@ public:
     // Closes the window, which ends the program.
     void S7C();
 
+    // The current view written to `path` as its extension says: .png (the table as the window
+    // shows it at 100 %), .svg (the table in shapes) or .pdf (an A4 page with the title line).
+    // Nothing on success, else the reason in German.
+    std::optional<QString> SaveView(const QString& path) const;
+    // Prints the current view onto `printer`: the title line, the table and its legend fitted to
+    // the printer's page within its margins.
+    void PrintView(QPrinter& printer) const;
+    // Ctrl+C: the detail list's heading and lines as text (tabs kept, so they paste as two
+    // columns) while the list has the focus, else the table as a picture at screen resolution.
+    void Copy() const;
+
 signals:
     // A paint pass of the table has completed.
     void TablePainted();
@@ -81,6 +93,9 @@ private:
     void PB1MouseMove(int x, int y); // mouse move on PB1: the hand cursor over a cell
     void PB2P(QPainter& painter);    // paint event of PB2: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
+    void Print();    // Ctrl+P: the system's print dialog, then PrintView
+    void Save();     // Ctrl+S: the system's file dialog, then SaveView
+    void ShowHelp(); // F1: the keyboard shortcuts
 
     platform::ZoomLayout layout_; // every control's place and font in logical pixels
     table::ViewState view_; // cell width 52 and every filter off until the window is first shown

@@ -29,6 +29,16 @@ void DrawTable(QPainter& painter, const table::ViewState& view) {
 
 } // namespace
 
+QImage TablePicture(const table::ViewState& view, double scale) {
+    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
+    table::PB1P(canvas, view);
+    return canvas.Image();
+}
+
+QString PageFooter() {
+    return QStringLiteral("Periodensystem " PSE_VERSION);
+}
+
 QString TableTitle(const table::ViewState& view) {
     const table::Property& property = table::PropertyOf(view.propertyKind);
     QStringList parts{QString::fromUtf8(property.caption)};

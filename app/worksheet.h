@@ -6,6 +6,7 @@
 #include "view_state.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -14,6 +15,14 @@ class QPainter;
 class QRectF;
 
 namespace pse::app {
+
+// The table as the window shows it for `view`, rendered at `scale` (0.5..8) device pixels per
+// pixel of the window: round(871 x scale) x round(410 x scale) pixels, texts rendered at that
+// size. At scale 1 the window's picture itself. Needs a QGuiApplication for the texts.
+QImage TablePicture(const table::ViewState& view, double scale);
+
+// The line below a printed table: the program's name and version.
+QString PageFooter();
 
 // The title line above a printed table: the property's caption, then where they apply the
 // temperature, the year of the history filter and the hidden families, as the window shows them:

@@ -9,12 +9,19 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -102,6 +109,10 @@ private slots:
     void zoomKeysResizeTheWholeWindow();
     void clicksAtAZoomFindTheirCell();
     void tableIsDrawnAtDeviceResolution();
+    void copyTakesTheListOrTheTable();
+    void saveWritesTheViewAsItsExtensionSays();
+    void printingGivesTheExportedPage();
+    void helpListsTheShortcuts();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -536,6 +547,106 @@ void TestForm1::tableIsDrawnAtDeviceResolution() {
     // A picture of the whole window for a person to look at, beside the test binary.
     QVERIFY(form.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("form1-200.png"))));
+}
+
+void TestForm1::copyTakesTheListOrTheTable() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(Child<PaintBox>(form, "PB1"), Qt::LeftButton, {},
+                      Scaled(QPoint(370, 170), form.Zoom()));
+    auto* list = Child<TabListBox>(form, "LB2");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 1 + 23 + 1); // heading, the lines, an empty one after the last end
+    QCOMPARE(lines[0], QStringLiteral("  26  Eisen : Fe"));
+    QCOMPARE(lines[1], QStringLiteral("lateinischer Name\tFerrum"));
+
+    PropertyItem(form, P::Density)->setFocus();
+    QTest::keyClick(PropertyItem(form, P::Density), Qt::Key_C, Qt::ControlModifier);
+    const QImage picture = QGuiApplication::clipboard()->image();
+    const double scale = Child<PaintBox>(form, "PB1")->DeviceScale();
+    QCOMPARE(picture.size(), QSize(qRound(871 * scale), qRound(410 * scale)));
+}
+
+void TestForm1::saveWritesTheViewAsItsExtensionSays() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::pair<const char*, QByteArray> kinds[] = {
+        {"t.png", "\x89PNG"}, {"t.svg", "<?xml"}, {"t.PDF", "%PDF"}};
+    for (const auto& [name, start] : kinds) {
+        QCOMPARE(form.SaveView(dir.filePath(name)), std::nullopt);
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.read(5).startsWith(start), name);
+    }
+    QCOMPARE(QImage(dir.filePath("t.png")).size(), QSize(871, 410));
+    QVERIFY(form.SaveView(dir.filePath("t.bmp")).has_value());
+    QVERIFY(form.SaveView(dir.filePath("missing/t.png")).has_value());
+    QVERIFY(!QFile::exists(dir.filePath("t.bmp")));
+}
+
+// The page printed to a PDF file is the export tool's page: its size and its texts.
+void TestForm1::printingGivesTheExportedPage() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("needs pdftotext (poppler-utils)");
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    form.PrintView(printer);
+    QCOMPARE(form.SaveView(dir.filePath("saved.pdf")), std::nullopt);
+
+    // The words of the page, in order of their place; the two files differ only in resolution.
+    const auto words = [&](const QString& file) {
+        QProcess process;
+        process.start(pdftotext, {file, "-"});
+        process.waitForFinished();
+        QStringList all = QString::fromUtf8(process.readAllStandardOutput())
+                              .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        all.sort();
+        return all;
+    };
+    const QStringList printed = words(dir.filePath("printed.pdf"));
+    QVERIFY(printed.contains("Schmelztemperatur"));
+    QVERIFY(printed.contains("Periodensystem"));
+    QVERIFY(printed.size() > 250);
+    QCOMPARE(printed, words(dir.filePath("saved.pdf")));
+    const auto pageSize = [](const QString& file) {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable("pdfinfo"), {file});
+        process.waitForFinished();
+        const QString info = QString::fromUtf8(process.readAllStandardOutput());
+        return QRegularExpression("Page size:[^\\n]*").match(info).captured();
+    };
+    QCOMPARE(pageSize(dir.filePath("printed.pdf")),
+             QStringLiteral("Page size:       842 x 595 pts (A4)"));
+    QCOMPARE(pageSize(dir.filePath("saved.pdf")), pageSize(dir.filePath("printed.pdf")));
+}
+
+void TestForm1::helpListsTheShortcuts() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    auto* help = form.findChild<QDialog*>(QStringLiteral("Hilfe"));
+    QVERIFY(help && help->isVisible());
+    const QString text = Child<QLabel>(*help, "HilfeText")->text();
+    for (const char* keys : {"Strg++", "Strg+-", "Strg+0", "Strg+P", "Strg+S", "Strg+C", "F1"})
+        QVERIFY2(text.contains(QLatin1String(keys)), keys);
 }
 
 QTEST_MAIN(TestForm1)
