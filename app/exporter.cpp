@@ -50,8 +50,8 @@ struct Failure {
 
 // One validated piece of work.
 struct Job {
-    enum class Kind { Table, Listing, Chart };
-    enum class Format { Png, Svg, Pdf }; // of the table
+    enum class Kind { Table, Listing, Chart, Details }; // Details: chart and listing in shapes
+    enum class Format { Png, Svg, Pdf };                // of the table and the details
     Kind kind = Kind::Table;
     Format format = Format::Png;
     PageFormat page;
@@ -93,9 +93,9 @@ struct Options {
                              "N"};
     QCommandLineOption output{{"o", "output"},
                               "Write to <FILE>: the table as .png, .svg or .pdf (a page with a "
-                              "title line), an element's details as .txt or \"-\" for standard "
-                              "output, its isotope chart as .png. A device or a pipe takes the "
-                              "table as PNG and details as text.",
+                              "title line); an element's details as .txt or \"-\" for standard "
+                              "output, its isotope chart as .png, or both as .svg or .pdf. A "
+                              "device or a pipe takes the table as PNG and details as text.",
                               "FILE"};
     QCommandLineOption page{"page", "Paper size of a PDF: A4, A3 or letter. Default A4.", "SIZE"};
     QCommandLineOption portrait{"portrait", "Lay a PDF page upright instead of across."};
@@ -199,9 +199,8 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
 
     const bool svg = job.output.endsWith(".svg", Qt::CaseInsensitive);
     const bool pdf = job.output.endsWith(".pdf", Qt::CaseInsensitive);
-    if ((parser.isSet(options.page) || parser.isSet(options.portrait)) &&
-        (!pdf || parser.isSet(options.element)))
-        return Usage("--page and --portrait apply to the table as .pdf");
+    if ((parser.isSet(options.page) || parser.isSet(options.portrait)) && !pdf)
+        return Usage("--page and --portrait apply to .pdf pages");
     if (parser.isSet(options.page)) {
         const QString size = parser.value(options.page);
         if (size.compare("A4", Qt::CaseInsensitive) == 0)
@@ -252,9 +251,16 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
         job.kind = Job::Kind::Chart;
         return job;
     }
+    if (svg || pdf) {
+        if (parser.isSet(options.scale))
+            return Usage("--scale applies to .png pictures: SVG and PDF are drawn in shapes");
+        job.kind = Job::Kind::Details;
+        job.format = svg ? Job::Format::Svg : Job::Format::Pdf;
+        return job;
+    }
     if (!toOut && !txt && !stream)
-        return Usage(QString("unknown output type '%1': use .txt for the details or .png for the "
-                             "isotope chart")
+        return Usage(QString("unknown output type '%1': use .txt for the details, .png for the "
+                             "isotope chart, or .svg or .pdf for both")
                          .arg(job.output));
     if (parser.isSet(options.scale))
         return Usage("--scale applies to pictures, not to the text of the details");
@@ -303,6 +309,10 @@ std::optional<Failure> Perform(const Job& job, QIODevice& out) {
         break;
     case Job::Kind::Chart:
         bytes = Png(IsotopeChartPicture(job.element, job.scale));
+        break;
+    case Job::Kind::Details:
+        bytes = job.format == Job::Format::Svg ? ElementSvg(job.element)
+                                               : ElementPdf(job.element, job.page, PageFooter());
         break;
     case Job::Kind::Listing:
         bytes = DetailText(job.element, platform::UserDecimalSeparator());

@@ -2,9 +2,13 @@
 
 #include "grid_geometry.h"
 #include "image_canvas.h"
+#include "isotope_chart.h"
+#include "listing.h"
+#include "number_format.h"
 #include "paint_pass.h"
 #include "painter_canvas.h"
 #include "properties.h"
+#include "tab_list_box.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -12,13 +16,14 @@
 #include <QStringList>
 #include <QSvgGenerator>
 
+#include <functional>
+
 namespace pse::app {
 namespace {
 
-// The page in logical pixels of the table: the title line, the table, the footer line.
+// A page in logical pixels of the table: the title line, the table, the footer line.
 constexpr int kTitleHeight = 32;
 constexpr int kFooterHeight = 20;
-constexpr int kPageHeight = kTitleHeight + data::kTableHeight + kFooterHeight;
 
 // The table on a white ground, as the window's surface starts.
 void DrawTable(QPainter& painter, const table::ViewState& view) {
@@ -27,7 +32,132 @@ void DrawTable(QPainter& painter, const table::ViewState& view) {
     table::PB1P(canvas, view);
 }
 
+// The title line above the table.
+void DrawTitledTable(QPainter& painter, const table::ViewState& view) {
+    QFont title = platform::LayoutFont("Verdana", 14);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, data::kTableWidth, kTitleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, TableTitle(view));
+    painter.save();
+    painter.translate(0, kTitleHeight);
+    DrawTable(painter, view);
+    painter.restore();
+}
+
+// The detail area's layout, as the window places its controls.
+constexpr int kHeadingHeight = 33;
+constexpr QPoint kChartAt{8, 36};
+constexpr int kListLeft = 121 + 1; // the list, and the text's margin in it
+constexpr int kLineHeight = 14;
+constexpr int kListTabUnits = 120;
+
+details::ElementDetails Details(int z) {
+    return details::DescribeElement(z, platform::UserDecimalSeparator());
+}
+
+// Draws `height` logical pixels 871 wide by `draw`, with `footer` below, scaled together to fit
+// `area` and centred across it.
+void DrawPage(QPainter& painter, const QRectF& area, int height, const QString& footer,
+              const std::function<void(QPainter&)>& draw) {
+    const double scale =
+        std::min(area.width() / data::kTableWidth, area.height() / (height + kFooterHeight));
+    painter.save();
+    painter.translate(area.left() + (area.width() - data::kTableWidth * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    draw(painter);
+    painter.setFont(platform::LayoutFont("Verdana", 8));
+    painter.setPen(Qt::darkGray);
+    painter.drawText(QRectF(0, height, data::kTableWidth, kFooterHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, footer);
+    painter.restore();
+}
+
+// One PDF page of `format` with 10 mm margins holding DrawPage.
+QByteArray Pdf(const PageFormat& format, const QString& title, const QString& footer, int height,
+               const std::function<void(QPainter&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(QPageLayout(QPageSize(format.size), format.orientation,
+                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    pdf.setResolution(300);
+    pdf.setTitle(title);
+    pdf.setCreator(footer);
+    QPainter painter(&pdf);
+    // The paint rectangle in the writer's device units, the margins already taken off.
+    const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
+    DrawPage(painter, QRectF(0, 0, area.width(), area.height()), height, footer, draw);
+    painter.end();
+    return bytes;
+}
+
+QByteArray Svg(const QString& title, int height, const std::function<void(QPainter&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(data::kTableWidth, height));
+    svg.setViewBox(QRect(0, 0, data::kTableWidth, height));
+    svg.setResolution(platform::kLayoutDpi);
+    svg.setTitle(title);
+    QPainter painter(&svg);
+    draw(painter);
+    painter.end();
+    return bytes;
+}
+
 } // namespace
+
+int ElementHeight(int z) {
+    const int lines = int(Details(z).lines.size());
+    return kHeadingHeight +
+           std::max(kChartAt.y() - kHeadingHeight + details::kChartHeight, lines * kLineHeight) + 8;
+}
+
+void DrawElement(QPainter& painter, int z) {
+    const details::ElementDetails shown = Details(z);
+    painter.fillRect(QRectF(0, 0, data::kTableWidth, ElementHeight(z)), Qt::white);
+
+    QFont heading = platform::LayoutFont("Verdana", 14);
+    heading.setBold(true);
+    heading.setItalic(true);
+    painter.setFont(heading);
+    painter.setPen(QColor(0, 0, 0x80));
+    painter.drawText(QRectF(0, 0, data::kTableWidth, kHeadingHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(shown.heading));
+
+    painter.save();
+    painter.translate(kChartAt);
+    platform::PainterCanvas chart(painter, details::kChartWidth, details::kChartHeight);
+    details::DrawIsotopeChart(chart, shown.abundances);
+    painter.restore();
+
+    const QFont font = platform::LayoutFont("Verdana", 9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font, painter.device());
+    const int stop = platform::TabStopPixels(metrics, kListTabUnits);
+    int top = kHeadingHeight;
+    for (const std::string& line : shown.lines) {
+        const int baseline = top + (kLineHeight - metrics.height()) / 2 + metrics.ascent();
+        platform::DrawTabbedText(painter, QPoint(kListLeft, baseline), QString::fromStdString(line),
+                                 metrics, stop);
+        top += kLineHeight;
+    }
+}
+
+QByteArray ElementSvg(int z) {
+    return Svg(QString::fromStdString(Details(z).heading).trimmed(), ElementHeight(z),
+               [z](QPainter& painter) { DrawElement(painter, z); });
+}
+
+QByteArray ElementPdf(int z, const PageFormat& format, const QString& footer) {
+    return Pdf(format, QString::fromStdString(Details(z).heading).trimmed(), footer,
+               ElementHeight(z), [z](QPainter& painter) { DrawElement(painter, z); });
+}
 
 QImage TablePicture(const table::ViewState& view, double scale) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
@@ -57,61 +187,18 @@ QString TableTitle(const table::ViewState& view) {
 
 void DrawTablePage(QPainter& painter, const QRectF& area, const table::ViewState& view,
                    const QString& footer) {
-    const double scale = std::min(area.width() / data::kTableWidth, area.height() / kPageHeight);
-    painter.save();
-    painter.translate(area.left() + (area.width() - data::kTableWidth * scale) / 2, area.top());
-    painter.scale(scale, scale);
-
-    QFont title = platform::LayoutFont("Verdana", 14);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, data::kTableWidth, kTitleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, TableTitle(view));
-
-    painter.save();
-    painter.translate(0, kTitleHeight);
-    DrawTable(painter, view);
-    painter.restore();
-
-    painter.setFont(platform::LayoutFont("Verdana", 8));
-    painter.setPen(Qt::darkGray);
-    painter.drawText(QRectF(0, kTitleHeight + data::kTableHeight, data::kTableWidth, kFooterHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, footer);
-    painter.restore();
+    DrawPage(painter, area, kTitleHeight + data::kTableHeight, footer,
+             [&](QPainter& page) { DrawTitledTable(page, view); });
 }
 
 QByteArray TableSvg(const table::ViewState& view) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(data::kTableWidth, data::kTableHeight));
-    svg.setViewBox(QRect(0, 0, data::kTableWidth, data::kTableHeight));
-    svg.setResolution(platform::kLayoutDpi);
-    svg.setTitle(TableTitle(view));
-    QPainter painter(&svg);
-    DrawTable(painter, view);
-    painter.end();
-    return bytes;
+    return Svg(TableTitle(view), data::kTableHeight,
+               [&](QPainter& painter) { DrawTable(painter, view); });
 }
 
 QByteArray TablePdf(const table::ViewState& view, const PageFormat& format, const QString& footer) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(format.size), format.orientation,
-                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    pdf.setResolution(300);
-    pdf.setTitle(TableTitle(view));
-    pdf.setCreator(footer);
-    QPainter painter(&pdf);
-    // The paint rectangle in the writer's device units, the margins already taken off.
-    const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    DrawTablePage(painter, QRectF(0, 0, area.width(), area.height()), view, footer);
-    painter.end();
-    return bytes;
+    return Pdf(format, TableTitle(view), footer, kTitleHeight + data::kTableHeight,
+               [&](QPainter& page) { DrawTitledTable(page, view); });
 }
 
 } // namespace pse::app

@@ -45,4 +45,12 @@ struct PageFormat {
 // One PDF page of `format` with 10 mm margins holding DrawTablePage.
 QByteArray TablePdf(const table::ViewState& view, const PageFormat& format, const QString& footer);
 
+// An element's detail area as the window shows it after a click, with all its lines: the heading,
+// the isotope chart and the listing, in logical pixels 871 wide and ElementHeight(z) high.
+int ElementHeight(int z);
+void DrawElement(QPainter& painter, int z);
+// The detail area as SVG, and as a PDF page of `format` with `footer` below it.
+QByteArray ElementSvg(int z);
+QByteArray ElementPdf(int z, const PageFormat& format, const QString& footer);
+
 } // namespace pse::app

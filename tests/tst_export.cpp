@@ -140,6 +140,7 @@ private slots:
     void scaleRendersAtTheTargetResolution_data();
     void scaleRendersAtTheTargetResolution();
     void svgTable();
+    void elementInShapes();
     void pdfPage_data();
     void pdfPage();
     void detailListing_data();
@@ -298,6 +299,38 @@ void TestExport::svgTable() {
     QCOMPARE(insides, data::kElementCount - 1); // 117 lies below the table
     for (const char* text : {"Schmelztemperatur", "Fe", "26", "Uuo", "VIIIa", "1200 - 2000 °C"})
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+}
+
+// An element's chart and details in SVG and PDF: its texts as text, its pie as shapes.
+void TestExport::elementInShapes() {
+    QCOMPARE(Export(dir_->path(), {"-e", "Fe", "-o", "fe.svg"}).exitCode, 0);
+    QXmlStreamReader svg(Contents(Path("fe.svg")));
+    QStringList texts;
+    int paths = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (svg.name() == u"text")
+            texts << svg.readElementText();
+        else if (svg.name() == u"path")
+            ++paths;
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY(texts.contains("26  Eisen : Fe") || texts.contains("  26  Eisen : Fe"));
+    for (const char* text : {"Ferrum", "Stabile Isotope", "lateinischer Name"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    QVERIFY(paths >= 4); // the four slices of iron's isotopes
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("needs pdftotext (poppler-utils)");
+    QCOMPARE(Export(dir_->path(), {"-e", "Fe", "--portrait", "-o", "fe.pdf"}).exitCode, 0);
+    QProcess text;
+    text.start(pdftotext, {Path("fe.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Eisen", "Ferrum", "Stabile Isotope", "Periodensystem 0.1.0"})
+        QVERIFY2(content.contains(QString::fromUtf8(expected)), expected);
 }
 
 void TestExport::pdfPage_data() {
