@@ -154,6 +154,8 @@ if [ -n "$unpacked" ]; then
         # cpack without dpkg-shlibdeps (dpkg-dev) still succeeds, with none of these.
         check "Depends names a Qt 6 library package (found by dpkg-shlibdeps)" \
             grep -qE '(^|[ ,])libqt6(core|gui|widgets)6' <<<"$depends"
+        check "Depends names Qt's SVG and print libraries (worksheets)" \
+            grep -qE '(^|[ ,])libqt6svg6.*libqt6printsupport6|(^|[ ,])libqt6printsupport6.*libqt6svg6' <<<"$depends"
         check "Depends names the Qt platform plugins" \
             grep -qE '(^|[ ,])qt6-qpa-plugins([ (,]|$)' <<<"$depends"
     fi
