@@ -6,6 +6,7 @@
 #include "image_canvas.h"
 #include "isotope_chart.h"
 #include "listing.h"
+#include "mixed_blocks.h"
 #include "number_format.h"
 #include "paint_pass.h"
 #include "properties.h"
@@ -86,21 +87,6 @@ QByteArray WindowListing(int z) {
     for (const std::string& line : shown.lines)
         text += QByteArray::fromStdString(line) + '\n';
     return text;
-}
-
-// The `scale` x `scale` blocks of `image` that hold more than one colour: none in a picture that
-// is a smaller one with each pixel repeated.
-int MixedBlocks(const QImage& image, int scale) {
-    int mixed = 0;
-    for (int y = 0; y + scale <= image.height(); y += scale)
-        for (int x = 0; x + scale <= image.width(); x += scale) {
-            bool uniform = true;
-            for (int dy = 0; dy < scale && uniform; ++dy)
-                for (int dx = 0; dx < scale && uniform; ++dx)
-                    uniform = image.pixel(x + dx, y + dy) == image.pixel(x, y);
-            mixed += !uniform;
-        }
-    return mixed;
 }
 
 bool SamePixels(const QImage& a, const QImage& b) {
@@ -272,10 +258,11 @@ void TestExport::scaleRendersAtTheTargetResolution() {
     QVERIFY(
         SamePixels(picture, WindowTable(table::ShownView(P::Electronegativity), scale.toDouble())));
     if (scale == "2") {
-        QVERIFY(MixedBlocks(picture, 2) > 1000);
-        QCOMPARE(MixedBlocks(WindowTable(table::ShownView(P::Electronegativity))
-                                 .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation),
-                             2),
+        QVERIFY(pse::testing::MixedBlocks(picture, 2) > 1000);
+        QCOMPARE(pse::testing::MixedBlocks(
+                     WindowTable(table::ShownView(P::Electronegativity))
+                         .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                     2),
                  0);
     }
 }

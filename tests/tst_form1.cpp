@@ -3,6 +3,7 @@
 #include "check_list_box.h"
 #include "form1.h"
 #include "grid_geometry.h"
+#include "mixed_blocks.h"
 #include "paint_box.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
@@ -62,21 +63,6 @@ QPoint CheckBoxOf(CheckListBox* list, int item) {
 QPoint TextOf(CheckListBox* list, int item) {
     const QRect rect = list->visualItemRect(list->item(item));
     return {rect.left() + 60, rect.center().y()};
-}
-
-// The blocks of `scale` x `scale` pixels that hold more than one colour: none in a picture that
-// repeats the pixels of a smaller one.
-int MixedBlocks(const QImage& image, int scale) {
-    int mixed = 0;
-    for (int y = 0; y + scale <= image.height(); y += scale)
-        for (int x = 0; x + scale <= image.width(); x += scale) {
-            bool uniform = true;
-            for (int dy = 0; dy < scale && uniform; ++dy)
-                for (int dx = 0; dx < scale && uniform; ++dx)
-                    uniform = image.pixel(x + dx, y + dy) == image.pixel(x, y);
-            mixed += !uniform;
-        }
-    return mixed;
 }
 
 } // namespace
@@ -542,7 +528,7 @@ void TestForm1::tableIsDrawnAtDeviceResolution() {
     QCOMPARE(table->DeviceScale(), 2.0);
     const QImage picture = table->grab().toImage();
     QCOMPARE(picture.size(), QSize(1742, 820));
-    QVERIFY(MixedBlocks(picture, 2) > 1000);
+    QVERIFY(pse::testing::MixedBlocks(picture, 2) > 1000);
 
     // A picture of the whole window for a person to look at, beside the test binary.
     QVERIFY(form.grab().save(
