@@ -53,16 +53,7 @@ public:
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(group, role));
-        int x = 0;
-        bool first = true;
-        for (const QStringView segment : QStringView(text).split(u'\t')) {
-            if (!first)
-                x = (x / stop + 1) * stop;
-            first = false;
-            const QString part = segment.toString();
-            painter->drawText(QPoint(left + x, baseline), part);
-            x += metrics.horizontalAdvance(part);
-        }
+        DrawTabbedText(*painter, QPoint(left, baseline), text, metrics, stop);
         painter->restore();
     }
 
@@ -71,6 +62,24 @@ private:
 };
 
 } // namespace
+
+void DrawTabbedText(QPainter& painter, QPoint origin, const QString& text,
+                    const QFontMetrics& metrics, int stop) {
+    int x = 0;
+    bool first = true;
+    for (const QStringView segment : QStringView(text).split(u'\t')) {
+        if (!first)
+            x = (x / stop + 1) * stop;
+        first = false;
+        const QString part = segment.toString();
+        painter.drawText(QPoint(origin.x() + x, origin.y()), part);
+        x += metrics.horizontalAdvance(part);
+    }
+}
+
+int TabStopPixels(const QFontMetrics& metrics, int dialogUnits) {
+    return TabStop(metrics, dialogUnits);
+}
 
 int AverageCharWidth(const QFontMetrics& metrics) {
     static const QString kLetters =
