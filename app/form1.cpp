@@ -1,10 +1,12 @@
 #include "form1.h"
 
 #include "check_list_box.h"
+#include "filters.h"
 #include "hit_test.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
 #include "listing.h"
+#include "navigation.h"
 #include "number_format.h"
 #include "paint_box.h"
 #include "paint_pass.h"
@@ -12,9 +14,11 @@
 #include "safe_file.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
+#include "value_text.h"
 #include "worksheet.h"
 #include "zoom_layout.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -178,6 +182,14 @@ void Form1::BuildTableArea(QWidget* p6) {
     PB1->onPaint = [this](QPainter& painter) {
         PB1P(painter);
     };
+    PB1->setFocusPolicy(Qt::StrongFocus);
+    PB1->setAccessibleName(QStringLiteral("Periodensystem"));
+    PB1->onKey = [this](const QKeyEvent& event) {
+        return PB1Key(event);
+    };
+    PB1->accessibleItems = [this] {
+        return CellItems();
+    };
     connect(PB1, &platform::PaintBox::MouseDown, this, &Form1::PB1M);
     connect(PB1, &platform::PaintBox::MouseMove, this, &Form1::PB1MouseMove);
     connect(PB1, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
@@ -206,6 +218,7 @@ void Form1::BuildTableArea(QWidget* p6) {
     PB2->onPaint = [this](QPainter& painter) {
         PB2P(painter);
     };
+    PB2->setAccessibleName(QStringLiteral("Stabile Isotope"));
 
     LB2 = new platform::TabListBox(panel1);
     LB2->setObjectName(QStringLiteral("LB2"));
@@ -281,6 +294,14 @@ void Form1::showEvent(QShowEvent* event) {
             layout_.Apply(this, fitted);
         KeepOnScreen(true);
     }
+    // The keyboard starts on the table; Tab goes on to the properties, the filters, the year and
+    // the temperature, and the detail list.
+    QWidget::setTabOrder(PB1, Radiogroup1->checkedButton());
+    QWidget::setTabOrder(Radiogroup1->checkedButton(), CL1);
+    QWidget::setTabOrder(CL1, Spin1);
+    QWidget::setTabOrder(Spin1, Spin2);
+    QWidget::setTabOrder(Spin2, LB2);
+    PB1->setFocus(Qt::OtherFocusReason);
     FormShow();
 }
 
@@ -322,6 +343,16 @@ void Form1::PB1P(QPainter& painter) {
                                  PB1->DeviceScale());
     table::PB1P(canvas, view_);
     PB1->Show(painter, canvas.Image());
+    if (PB1->ShowsFocus()) { // over the picture, never in it: exports never show the frame
+        const data::CellBox cell = data::DrawnCell(current_, view_.cellWidth);
+        const QRectF frame =
+            QRectF(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+        const double zoom = PB1->Zoom();
+        painter.setPen(QPen(QColor(0, 0, 0x80), 3 * zoom));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(frame.topLeft() * zoom, frame.size() * zoom)
+                             .adjusted(1.5 * zoom, 1.5 * zoom, -1.5 * zoom, -1.5 * zoom));
+    }
     emit TablePainted();
 }
 
@@ -339,13 +370,100 @@ void Form1::PB1M(int x, int y) {
     const int z = details::ElementAt(x, y, view_.cellWidth);
     if (z == 0)
         return;
+    ShowElement(z);
+    if (data::IsOnTable(z)) // the keyboard goes on from the cell clicked
+        SetCurrent(z);
+}
+
+void Form1::ShowElement(int z) {
     const details::ElementDetails shown =
         details::DescribeElement(z, platform::UserDecimalSeparator());
     LB2->Clear();
     P12->setText(QString::fromStdString(shown.heading));
     for (const std::string& line : shown.lines)
         LB2->Append(line);
+    QStringList isotopes;
+    for (const std::string& line : shown.lines)
+        if (line.starts_with("\tIsotop "))
+            isotopes << QString::fromStdString(line).trimmed();
+    PB2->setAccessibleName(
+        QStringLiteral("Stabile Isotope: ") +
+        (isotopes.isEmpty() ? QStringLiteral("keine") : isotopes.join(QStringLiteral("; "))));
     ShowIsotopes(shown.abundances);
+}
+
+void Form1::SetCurrent(int z) {
+    current_ = z;
+    PB1->SetFocusedItem(CellIndex(z));
+    PB1->update(); // the focus frame moves
+}
+
+// Cells on the table in order of atomic number: all but 117.
+int Form1::CellIndex(int z) {
+    return z < 117 ? z - 1 : z - 2;
+}
+
+bool Form1::PB1Key(const QKeyEvent& event) {
+    const auto moveTo = [this](details::Move move) {
+        const int z = details::Neighbour(current_, move);
+        SetCurrent(z);
+        ShowElement(z);
+        return true;
+    };
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return moveTo(details::Move::Left);
+    case Qt::Key_Right:
+        return moveTo(details::Move::Right);
+    case Qt::Key_Up:
+        return moveTo(details::Move::Up);
+    case Qt::Key_Down:
+        return moveTo(details::Move::Down);
+    case Qt::Key_Home:
+        return moveTo(details::Move::RowStart);
+    case Qt::Key_End:
+        return moveTo(details::Move::RowEnd);
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isLetterOrNumber() ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // Type-ahead: what is typed within the platform's pause adds to what was typed before.
+    if (!typedSince_.isValid() || typedSince_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    typedSince_.start();
+    typed_ += text;
+    if (const int z = details::ElementTyped(typed_.toStdString())) {
+        SetCurrent(z);
+        ShowElement(z);
+    }
+    return true;
+}
+
+std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
+    const table::Property& property = table::PropertyOf(view_.propertyKind);
+    const table::DiscoveryYears years =
+        view_.filter[table::kHistoryItem] ? table::BuildDiscoveryYears() : table::DiscoveryYears{};
+    std::vector<platform::PaintBox::AccessibleItem> items;
+    for (int z = 1; z <= data::kElementCount; ++z) {
+        if (!data::IsOnTable(z))
+            continue;
+        QString description =
+            QString::fromStdString(table::SpokenValue(property, z, view_.temperature));
+        if (!table::IsElementShown(z, view_.filter, view_.year, years))
+            description += QStringLiteral(", ausgeblendet");
+        const data::CellBox cell = data::DrawnCell(z, view_.cellWidth);
+        items.push_back(
+            {QStringLiteral("%1 %2, %3")
+                 .arg(z)
+                 .arg(QString::fromUtf8(data::GermanName(z)),
+                      QString::fromUtf8(data::ElementSymbol(z))),
+             description,
+             QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top)});
+    }
+    return items;
 }
 
 void Form1::PB1MouseMove(int x, int y) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "image_canvas.h"
+#include "paint_box.h"
 #include "view_state.h"
 #include "zoom_layout.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -13,12 +15,12 @@
 
 class QButtonGroup;
 class QLabel;
+class QKeyEvent;
 class QPainter;
 class QPrinter;
 
 namespace pse::platform {
 class CheckListBox;
-class PaintBox;
 class SpinEdit;
 class TabListBox;
 } // namespace pse::platform
@@ -90,8 +92,13 @@ private:
     void PaintTable();                               // runs a paint pass of PB1 now
     void PB1P(QPainter& painter);                    // paint event of PB1: the whole table
     void PB1M(int x, int y);                         // mouse down on PB1: select the element there
-    void PB1MouseMove(int x, int y); // mouse move on PB1: the hand cursor over a cell
-    void PB2P(QPainter& painter);    // paint event of PB2: the chart of the selection
+    void PB1MouseMove(int x, int y);     // mouse move on PB1: the hand cursor over a cell
+    bool PB1Key(const QKeyEvent& event); // key on PB1: arrows, Home, End, type-ahead
+    void ShowElement(int z);             // the detail area for element z, as a click shows it
+    void SetCurrent(int z);              // the cell the keyboard is on
+    static int CellIndex(int z);         // z's place among the cells on the table
+    std::vector<platform::PaintBox::AccessibleItem> CellItems() const; // for screen readers
+    void PB2P(QPainter& painter); // paint event of PB2: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
     void Print();    // Ctrl+P: the system's print dialog, then PrintView
     void Save();     // Ctrl+S: the system's file dialog, then SaveView
@@ -101,6 +108,9 @@ private:
     table::ViewState view_; // cell width 52 and every filter off until the window is first shown
     platform::TextCache texts_;                     // rendered texts, reused by every pass
     std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any
+    int current_ = 1;                               // the cell the keyboard is on
+    QString typed_;                                 // type-ahead so far
+    QElapsedTimer typedSince_;                      // since the last key typed
 
     platform::CheckListBox* CL1 = nullptr; // the family and history filters
     platform::SpinEdit* Spin1 = nullptr;   // the history filter's year

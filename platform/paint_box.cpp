@@ -1,5 +1,8 @@
 #include "paint_box.h"
 
+#include "surface_accessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -10,6 +13,7 @@ namespace pse::platform {
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent) {
+    InstallSurfaceAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent); // every paint covers the whole surface
     setMouseTracking(true);
 }
@@ -33,6 +37,10 @@ QPoint PaintBox::Logical(const QPointF& position) const {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
+    if (keyboardFocus_) {
+        keyboardFocus_ = false;
+        update();
+    }
     const QPoint p = Logical(event->position());
     emit MouseDown(p.x(), p.y());
 }
@@ -54,6 +62,43 @@ void PaintBox::wheelEvent(QWheelEvent* event) {
     if (steps != 0)
         emit ZoomWheel(steps);
     event->accept();
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    if (!keyboardFocus_) {
+        keyboardFocus_ = true;
+        update();
+    }
+    if (onKey && onKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The surface repaints on a focus change only where the frame appears or goes: QWidget's own
+// handlers would repaint (a whole pass of the table) on every change.
+void PaintBox::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+    if (keyboardFocus_)
+        update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent*) {
+    if (keyboardFocus_)
+        update();
+}
+
+void PaintBox::SetFocusedItem(int index) {
+    focusedItem_ = index;
+    if (!QAccessible::isActive() || index < 0)
+        return;
+    if (QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(this))
+        if (QAccessibleInterface* item = surface->child(index)) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
 }
 
 } // namespace pse::platform

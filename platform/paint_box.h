@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace pse::platform {
 
@@ -17,6 +19,23 @@ public:
     explicit PaintBox(QWidget* parent = nullptr);
 
     std::function<void(QPainter&)> onPaint;
+    // A key pressed while the surface has the focus; true when it was taken.
+    std::function<bool(const QKeyEvent&)> onKey;
+
+    // What a screen reader finds on the surface: one item per drawn thing that can be chosen,
+    // with its place in logical pixels. Read when asked, never cached.
+    struct AccessibleItem {
+        QString name;
+        QString description;
+        QRect rect;
+    };
+    std::function<std::vector<AccessibleItem>()> accessibleItems;
+    // Marks item `index` as the one the keyboard is on, and tells a screen reader so.
+    void SetFocusedItem(int index);
+    int FocusedItem() const { return focusedItem_; }
+    // Whether a focus frame should show: the surface has the focus and the keyboard brought or
+    // used it (a mouse user never sees the frame).
+    bool ShowsFocus() const { return hasFocus() && keyboardFocus_; }
 
     void SetZoom(double zoom) { zoom_ = zoom; }
     double Zoom() const { return zoom_; }
@@ -36,11 +55,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPoint Logical(const QPointF& position) const;
 
     double zoom_ = 1.0;
+    int focusedItem_ = -1;
+    bool keyboardFocus_ = false;
     int wheelAngle_ = 0; // eighths of a degree not yet a whole notch
 };
 

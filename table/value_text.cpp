@@ -142,4 +142,23 @@ std::string WrittenValue(const Property& property, int z, double temperature) {
     return {};
 }
 
+std::string SpokenValue(const Property& property, int z, double temperature) {
+    if (property.writing == Writing::Nothing)
+        return {};
+    std::string spoken = std::string(property.caption) + " ";
+    if (property.writing == Writing::State) // the class is the value, at the temperature
+        spoken += "bei " + std::to_string(int(temperature)) + " °C ";
+    spoken += WrittenValue(property, z, temperature);
+    if (property.writing == Writing::ClassCaption || property.writing == Writing::State)
+        return spoken;
+    const auto section =
+        property.section.empty() ? std::nullopt : data::SectionLookup(property.section);
+    const std::string_view line = section ? section->Line(z) : std::string_view{};
+    const std::optional<int> klass =
+        ClassIndex(property, z, ExtractValue(property, z, line), temperature);
+    if (klass && !property.legend[std::size_t(*klass)].empty())
+        spoken += ", " + std::string(property.legend[std::size_t(*klass)]);
+    return spoken;
+}
+
 } // namespace pse::table

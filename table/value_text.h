@@ -19,6 +19,11 @@ inline constexpr std::string_view kNoValueText = "keine Angabe";
 // the table stores; only a unit's scale moves the point.
 std::string WrittenValue(const Property& property, int z, double temperature);
 
+// What a screen reader says of element z's cell under `property`: the property's caption, the
+// written value and the class's legend caption, "Schmelztemperatur 1535 °C, 1200 - 2000 °C";
+// "Oxideigenschaft basisch" where the value is the class. Empty for the property without values.
+std::string SpokenValue(const Property& property, int z, double temperature);
+
 // `number` (the table's syntax) with its point moved `places` to the left (right when negative)
 // and any exponent worked in, as a plain decimal without redundant zeros: "68" by 2 is "0.68",
 // "2e-10" by 0 is "0.0000000002", "14304" by 3 is "14.304". A number whose point stays where it

@@ -9,6 +9,8 @@
 #include "tab_list_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDialog>
@@ -99,6 +101,9 @@ private slots:
     void saveWritesTheViewAsItsExtensionSays();
     void printingGivesTheExportedPage();
     void helpListsTheShortcuts();
+    void keyboardMovesAndSelects();
+    void focusFrameOnlyForTheKeyboard();
+    void screenReaderSeesTheCells();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -633,6 +638,100 @@ void TestForm1::helpListsTheShortcuts() {
     const QString text = Child<QLabel>(*help, "HilfeText")->text();
     for (const char* keys : {"Strg++", "Strg+-", "Strg+0", "Strg+P", "Strg+S", "Strg+C", "F1"})
         QVERIFY2(text.contains(QLatin1String(keys)), keys);
+}
+
+void TestForm1::keyboardMovesAndSelects() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    QCOMPARE(QApplication::focusWidget(), table); // the keyboard starts on the table
+    auto* heading = Child<QLabel>(form, "P12");
+    QVERIFY(heading->text().isEmpty()); // nothing selected until a key moves
+
+    const std::pair<Qt::Key, const char*> moves[] = {
+        {Qt::Key_Right, "  2  Helium : He"}, {Qt::Key_Down, "  10  Neon : Ne"},
+        {Qt::Key_Home, "  3  Lithium : Li"}, {Qt::Key_End, "  10  Neon : Ne"},
+        {Qt::Key_Left, "  9  Fluor : F"},    {Qt::Key_Up, "  9  Fluor : F"},
+    };
+    for (const auto& [key, shown] : moves) {
+        QTest::keyClick(table, key);
+        QCOMPARE(heading->text(), QString::fromUtf8(shown));
+    }
+    QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0), QStringLiteral("lateinischer Name\tFluor"));
+
+    QTest::keyClicks(table, "Fe");
+    QCOMPARE(heading->text(), QStringLiteral("  26  Eisen : Fe"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100); // a pause starts anew
+    QTest::keyClicks(table, "Eis");
+    QCOMPARE(heading->text(), QStringLiteral("  26  Eisen : Fe"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(table, "79");
+    QCOMPARE(heading->text(), QStringLiteral("  79  Gold : Au"));
+    QTest::keyClick(table, Qt::Key_Right); // on from the typed cell
+    QCOMPARE(heading->text(), QStringLiteral("  80  Quecksilber : Hg"));
+
+    QTest::keyClick(table, Qt::Key_Tab); // on to the properties
+    QCOMPARE(QApplication::focusWidget(), PropertyItem(form, P::OxideCharacter));
+}
+
+// The frame around the keyboard's cell is drawn over the picture, for keyboard users only.
+void TestForm1::focusFrameOnlyForTheKeyboard() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    const QImage plain = table->grab().toImage();
+    QTest::keyClick(table, Qt::Key_Right);
+    QTest::keyClick(table, Qt::Key_Left); // back on hydrogen
+    const QImage framed = table->grab().toImage();
+    const pse::data::CellBox h = pse::data::DrawnCell(1, pse::data::kShownCellWidth);
+    QCOMPARE(framed.pixel(h.left + 2, h.top + 20), qRgb(0, 0, 0x80));
+    QCOMPARE(plain.pixel(h.left + 2, h.top + 20), qRgb(0, 0xFF, 0)); // hydrogen's green
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += plain.pixel(x, y) != framed.pixel(x, y);
+    QVERIFY(differing > 0 && differing < 40 * 40); // the frame, within hydrogen's cell
+
+    QTest::mouseClick(table, Qt::LeftButton, {}, Scaled(QPoint(130, 50), form.Zoom()));
+    QCOMPARE(table->grab().toImage(), plain); // a mouse user sees no frame
+}
+
+void TestForm1::screenReaderSeesTheCells() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(cells);
+    QCOMPARE(cells->role(), QAccessible::List);
+    QCOMPARE(cells->childCount(), 117);
+    QAccessibleInterface* iron = cells->child(25);
+    QCOMPARE(iron->role(), QAccessible::ListItem);
+    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("26 Eisen, Fe"));
+    QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("Oxideigenschaft basisch/sauer"));
+    QCOMPARE(cells->indexOfChild(iron), 25);
+    QVERIFY(QRect(table->mapToGlobal(QPoint(0, 0)), table->size()).contains(iron->rect()));
+    QCOMPARE(cells->childAt(iron->rect().center().x(), iron->rect().center().y()), iron);
+
+    QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
+    QCOMPARE(iron->text(QAccessible::Description),
+             QStringLiteral("Schmelztemperatur 1535 °C, 1200 - 2000 °C"));
+    auto* filters = Child<CheckListBox>(form, "CL1");
+    QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
+    QCOMPARE(iron->text(QAccessible::Description),
+             QStringLiteral("Schmelztemperatur 1535 °C, 1200 - 2000 °C, ausgeblendet"));
+
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(table, "Fe");
+    QVERIFY(iron->state().focused);
+    QVERIFY(!cells->child(0)->state().focused);
+    QVERIFY2(Child(form, "PB2")->accessibleName().contains("Isotop 56"),
+             qPrintable(Child(form, "PB2")->accessibleName()));
 }
 
 QTEST_MAIN(TestForm1)

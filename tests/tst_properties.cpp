@@ -22,6 +22,8 @@ private slots:
     void textsAreLatin1();
     void writtenValues_data();
     void writtenValues();
+    void spokenValues_data();
+    void spokenValues();
     void movePoint_data();
     void movePoint();
 };
@@ -175,6 +177,28 @@ void TestProperties::writtenValues() {
     QFETCH(double, temperature);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(WrittenValue(PropertyOf(kind), z, temperature)), text);
+}
+
+void TestProperties::spokenValues_data() {
+    QTest::addColumn<PropertyKind>("kind");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("value and class")
+        << P::MeltingPoint << 26 << "Schmelztemperatur 1535 °C, 1200 - 2000 °C";
+    QTest::newRow("class as value") << P::OxideCharacter << 11 << "Oxideigenschaft basisch";
+    QTest::newRow("no value, its class") << P::Density << 87 << "Dichte keine Angabe, unbekannt";
+    QTest::newRow("class without caption")
+        << P::ThirdIonisation << 3 << "3.Ionisierungspotential 122.451 V";
+    QTest::newRow("state at 20") << P::StateOfMatter << 80 << "Aggregatzustand bei 20 °C flüssig";
+    QTest::newRow("no property") << P::None << 26 << "";
+}
+
+void TestProperties::spokenValues() {
+    QFETCH(PropertyKind, kind);
+    QFETCH(int, z);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(SpokenValue(PropertyOf(kind), z, 20.0)), spoken);
 }
 
 void TestProperties::movePoint_data() {
