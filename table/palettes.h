@@ -11,8 +11,9 @@
 namespace pse::table {
 
 enum class Palette {
-    Classic, // the window's colours: the first ten of the element tables' palette
-    Grey,    // ten grey levels, light to dark, for black-and-white printers
+    Classic,  // the window's colours: the first ten of the element tables' palette
+    Grey,     // ten grey levels, light to dark, for black-and-white printers
+    Kontrast, // for readers with a colour-vision deficiency, light to dark
 };
 
 // Ten levels 18 apart, so that neighbouring classes differ by about 7 % of the range in print;
@@ -23,14 +24,53 @@ inline constexpr std::array<platform::Colour, 10> kGreyLevels{
 };
 inline constexpr int kFirstDarkGrey = 7; // from this class on the fill takes white text
 
+struct ClassFill {
+    platform::Colour fill;
+    platform::Colour text; // black or white, whichever has the higher contrast on `fill`
+};
+
+// From scripts/palette/design_kontrast.py. Within every legend any two swatches differ by
+// CIEDE2000 >= 20 in normal vision and in simulated protanopia, deuteranopia and tritanopia (the
+// classic colours come down to 0.9, and repeat a blue); every text has a WCAG contrast of 5.4:1 or
+// more. Lightness falls from class 0 to 9 in steps of at least 4 L*, so that ordered classes
+// (temperatures, radii, years) read light to dark even where their hues look alike.
+inline constexpr std::array<ClassFill, 10> kKontrast{{
+    {0x32FDE7, 0x000000},
+    {0xFFF647, 0x000000},
+    {0xB1C0ED, 0x000000},
+    {0x15AA8D, 0x000000},
+    {0xDE9B12, 0x000000},
+    {0x6E818D, 0x000000},
+    {0x7A6E37, 0xFFFFFF},
+    {0x0E05A6, 0xFFFFFF},
+    {0xBD012D, 0xFFFFFF},
+    {0x2C1C56, 0xFFFFFF},
+}};
+
 constexpr platform::Colour ClassColour(Palette palette, int klass) {
     const auto index = static_cast<std::size_t>(klass);
-    return palette == Palette::Grey ? kGreyLevels[index] : data::ClassPalette[index];
+    switch (palette) {
+    case Palette::Grey:
+        return kGreyLevels[index];
+    case Palette::Kontrast:
+        return kKontrast[index].fill;
+    case Palette::Classic:
+        break;
+    }
+    return data::ClassPalette[index];
 }
 
 // The colour of a cell's number and symbol on the fill of class `klass`.
 constexpr platform::Colour ClassTextColour(Palette palette, int klass) {
-    return palette == Palette::Grey && klass >= kFirstDarkGrey ? 0xFFFFFF : 0x000000;
+    switch (palette) {
+    case Palette::Grey:
+        return klass >= kFirstDarkGrey ? 0xFFFFFF : 0x000000;
+    case Palette::Kontrast:
+        return kKontrast[static_cast<std::size_t>(klass)].text;
+    case Palette::Classic:
+        break;
+    }
+    return 0x000000;
 }
 
 } // namespace pse::table
