@@ -81,7 +81,12 @@ struct Options {
                              "worksheet: symbols, numbers or all.",
                              "WHAT"};
     QCommandLineOption grey{"grey", "Colour the classes in grey levels, for black-and-white "
-                                    "printers."};
+                                    "printers (as --palette grau)."};
+    QCommandLineOption palette{"palette",
+                               "The classes' colours: klassisch (the window's), kontrast (told "
+                               "apart with a colour-vision deficiency too) or grau. Default "
+                               "klassisch.",
+                               "COLOURS"};
     QCommandLineOption element{{"e", "element"},
                                "Write element <Z> (1..118 or its symbol, e.g. Fe) instead of the "
                                "table: its details to a .txt file or \"-\", its isotope chart to "
@@ -105,8 +110,8 @@ struct Options {
     explicit Options(QCommandLineParser& parser)
         : help(parser.addHelpOption())
         , version(parser.addVersionOption()) {
-        parser.addOptions({property, year, temperature, hide, blank, grey, element, scale, output,
-                           page, portrait, listProperties});
+        parser.addOptions({property, year, temperature, hide, blank, grey, palette, element, scale,
+                           output, page, portrait, listProperties});
     }
 };
 
@@ -167,6 +172,20 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
     }
     if (parser.isSet(options.grey))
         view.palette = table::Palette::Grey;
+    if (parser.isSet(options.palette)) {
+        const QString colours = parser.value(options.palette);
+        table::Palette palette = table::Palette::Classic;
+        if (colours.compare("kontrast", Qt::CaseInsensitive) == 0)
+            palette = table::Palette::Kontrast;
+        else if (colours.compare("grau", Qt::CaseInsensitive) == 0)
+            palette = table::Palette::Grey;
+        else if (colours.compare("klassisch", Qt::CaseInsensitive) != 0)
+            return Usage(
+                QString("unknown palette '%1': expected klassisch, kontrast or grau").arg(colours));
+        if (parser.isSet(options.grey) && palette != table::Palette::Grey)
+            return Usage("--grey and --palette name different colours");
+        view.palette = palette;
+    }
     return view;
 }
 

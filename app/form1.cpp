@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace pse::app {
 namespace {
@@ -90,7 +91,11 @@ Form1::Form1(QWidget* parent)
                 keys << key;
         auto* keyShortcut = new QShortcut(this);
         keyShortcut->setKeys(keys);
-        connect(keyShortcut, &QShortcut::activated, this, [this, action] { (this->*action)(); });
+        if constexpr (std::is_member_function_pointer_v<decltype(action)>)
+            connect(keyShortcut, &QShortcut::activated, this,
+                    [this, action] { (this->*action)(); });
+        else
+            connect(keyShortcut, &QShortcut::activated, this, action);
     };
     // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
     shortcut({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn,
@@ -101,6 +106,10 @@ Form1::Form1(QWidget* parent)
     shortcut({}, QKeySequence::Save, &Form1::Save);
     shortcut({}, QKeySequence::Copy, &Form1::Copy);
     shortcut({Qt::Key_F1}, QKeySequence::HelpContents, &Form1::ShowHelp);
+    shortcut({Qt::CTRL | Qt::Key_K}, QKeySequence::UnknownKey, [this] {
+        SetPalette(view_.palette == table::Palette::Kontrast ? table::Palette::Classic
+                                                             : table::Palette::Kontrast);
+    });
     layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
@@ -235,6 +244,13 @@ double Form1::FittingZoom(double zoom, const QSize& room) {
     const double fits =
         std::min(double(room.width()) / kClientWidth, double(room.height()) / kClientHeight);
     return std::clamp(std::min(zoom, fits), kMinZoom, kMaxZoom);
+}
+
+void Form1::SetPalette(table::Palette palette) {
+    if (palette == view_.palette)
+        return;
+    view_.palette = palette;
+    PaintTable();
 }
 
 void Form1::SetZoom(double zoom) {
@@ -559,6 +575,16 @@ void Form1::ShowHelp() {
             "<tr><td><b>Strg+S</b></td><td>die Tabelle als PNG, SVG oder PDF speichern</td></tr>"
             "<tr><td><b>Strg+C</b></td><td>kopieren: in der Liste die Angaben zum Element als "
             "Text, sonst die Tabelle als Bild</td></tr>"
+            "<tr><td><b>Strg+K</b></td><td>kontrastreiche Farben, auch bei "
+            "Farbsehschw\u00E4che unterscheidbar, oder wieder die klassischen</td></tr>"
+            "<tr><td><b>Pfeiltasten</b> in der Tabelle</td><td>zum Nachbarelement, es wird "
+            "angezeigt wie nach einem Klick</td></tr>"
+            "<tr><td><b>Pos1</b>, <b>Ende</b></td><td>zum ersten, letzten Element der "
+            "Zeile</td></tr>"
+            "<tr><td>Symbol, Ordnungszahl oder Name tippen</td><td>das Element w\u00E4hlen, "
+            "etwa \u201EFe\u201C, \u201E26\u201C oder \u201EEis\u201C</td></tr>"
+            "<tr><td><b>Tab</b></td><td>Tabelle, Eigenschaften, Filter, Jahr, Temperatur, "
+            "Liste</td></tr>"
             "<tr><td><b>F1</b></td><td>diese \u00DCbersicht</td></tr>"
             "</table>"));
         auto* layout = new QVBoxLayout(help);

@@ -54,6 +54,10 @@ public:
     // kMinZoom: how a window too large for its screen opens.
     static double FittingZoom(double zoom, const QSize& room);
 
+    // The class colours of the table, its legend, its printouts and saved pictures. Ctrl+K
+    // switches between the classic colours and the high-contrast ones.
+    void SetPalette(table::Palette palette);
+
     // What the user has chosen, as the next paint pass takes it. The window owns the one instance
     // and keeps it current on every change of a control.
     const table::ViewState& View() const { return view_; }

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "palettes.h"
 #include "start_guard.h"
 
 #include <QApplication>
@@ -39,37 +40,59 @@ QString NoDisplayLine() {
 
 } // namespace
 
-// The zoom the window starts at, from "--zoom PERCENT" (50..300), 1 without it; or the line that
-// says what is wrong.
-std::variant<double, QString> StartZoom(const QStringList& arguments) {
+struct StartOptions {
+    double zoom = 1.0;
+    pse::table::Palette palette = pse::table::Palette::Classic;
+};
+
+// How the window starts: "--zoom PERCENT" (50..300), "--palette kontrast"; or the line that says
+// what is wrong.
+std::variant<StartOptions, QString> ReadStartOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("Vergrößerung des Fensters in Prozent (50 bis "
                                                  "300), etwa 150 für den Beamer."),
                                   QStringLiteral("Prozent"));
+    const QCommandLineOption palette(QStringLiteral("palette"),
+                                     QStringLiteral("Farben der Klassen: klassisch oder kontrast "
+                                                    "(kontrastreich, auch bei "
+                                                    "Farbsehschw\u00E4che unterscheidbar)."),
+                                     QStringLiteral("Farben"));
     parser.addOption(zoom);
+    parser.addOption(palette);
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return QStringLiteral("periodensystem: unbekannte Option \u201E%1\u201C; bekannt ist "
-                                  "nur --zoom PROZENT")
+                                  "nur --zoom PROZENT und --palette FARBEN")
                 .arg((parser.unknownOptionNames().first().size() > 1 ? "--" : "-") +
                      parser.unknownOptionNames().first());
         return QStringLiteral("periodensystem: --zoom braucht eine Angabe in Prozent, etwa "
-                              "--zoom 150");
+                              "--zoom 150, --palette klassisch oder kontrast");
     }
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("periodensystem: unerwartetes Argument \u201E%1\u201C")
             .arg(parser.positionalArguments().first());
-    if (!parser.isSet(zoom))
-        return 1.0;
-    const QString text = parser.value(zoom);
-    bool ok = false;
-    const int percent = text.toInt(&ok);
-    if (!ok || percent < 50 || percent > 300 || text.startsWith(u'+') || text.startsWith(u' '))
-        return QStringLiteral("periodensystem: ung\u00FCltige Vergr\u00F6\u00DFerung "
-                              "\u201E%1\u201C, erwartet wird eine ganze Zahl von 50 bis 300")
-            .arg(text);
-    return percent / 100.0;
+    StartOptions options;
+    if (parser.isSet(zoom)) {
+        const QString text = parser.value(zoom);
+        bool ok = false;
+        const int percent = text.toInt(&ok);
+        if (!ok || percent < 50 || percent > 300 || text.startsWith(u'+') || text.startsWith(u' '))
+            return QStringLiteral("periodensystem: ung\u00FCltige Vergr\u00F6\u00DFerung "
+                                  "\u201E%1\u201C, erwartet wird eine ganze Zahl von 50 bis 300")
+                .arg(text);
+        options.zoom = percent / 100.0;
+    }
+    if (parser.isSet(palette)) {
+        const QString text = parser.value(palette);
+        if (text.compare(QStringLiteral("kontrast"), Qt::CaseInsensitive) == 0)
+            options.palette = pse::table::Palette::Kontrast;
+        else if (text.compare(QStringLiteral("klassisch"), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("periodensystem: unbekannte Farben \u201E%1\u201C, erwartet "
+                                  "wird klassisch oder kontrast")
+                .arg(text);
+    }
+    return options;
 }
 
 int main(int argc, char* argv[]) {
@@ -78,8 +101,8 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::variant<double, QString> zoom = StartZoom(arguments);
-    if (const auto* wrong = std::get_if<QString>(&zoom)) {
+    const std::variant<StartOptions, QString> options = ReadStartOptions(arguments);
+    if (const auto* wrong = std::get_if<QString>(&options)) {
         std::fprintf(stderr, "%s\n", wrong->toLocal8Bit().constData());
         return 2;
     }
@@ -93,7 +116,8 @@ int main(int argc, char* argv[]) {
     noDisplay.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.periodensystem.Periodensystem"));
     pse::app::Form1 window;
-    window.SetZoom(std::get<double>(zoom));
+    window.SetZoom(std::get<StartOptions>(options).zoom);
+    window.SetPalette(std::get<StartOptions>(options).palette);
     window.show();
     return application.exec();
 }

@@ -122,6 +122,8 @@ if [ -n "$unpacked" ]; then
     # The names that tie the pieces together: desktops find the program, the icon and the
     # desktop entry by them, and a mismatch leaves a menu entry without icon or without program.
     desktop_key() { [ -f "$desktop" ] && awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$desktop"; }
+    check "desktop entry offers the high-contrast colours" \
+        grep -qx 'Exec=periodensystem --palette kontrast' "$desktop"
     exec_name=$(desktop_key Exec || true)
     exec_name=${exec_name%% *}
     icon_name=$(desktop_key Icon || true)

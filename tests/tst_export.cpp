@@ -188,6 +188,10 @@ void TestExport::tableIsTheWindowsPass_data() {
         << QStringList{"-p", "2", "--hide", "Metalle", "--hide", "halogene", "--hide", "LANTHANIDE"}
         << hidden;
 
+    table::ViewState kontrast = table::ShownView(P::MeltingPoint);
+    kontrast.palette = table::Palette::Kontrast;
+    QTest::newRow("kontrast") << QStringList{"-p", "6", "--palette", "kontrast"} << kontrast;
+
     for (const int temperature : {-273, 1000}) {
         table::ViewState state = table::ShownView(P::StateOfMatter);
         state.temperature = temperature;
@@ -593,6 +597,9 @@ void TestExport::badInput_data() {
     QTest::newRow("page A5") << QStringList{"--page", "A5", "-o", "t.pdf"} << usage;
     QTest::newRow("blank names") << QStringList{"--blank", "names", "-o", "t.png"} << usage;
     QTest::newRow("grey details") << QStringList{"-e", "Fe", "--grey", "-o", "fe.txt"} << usage;
+    QTest::newRow("unknown palette") << QStringList{"--palette", "bunt", "-o", "t.png"} << usage;
+    QTest::newRow("grey and kontrast")
+        << QStringList{"--grey", "--palette", "kontrast", "-o", "t.png"} << usage;
     QTest::newRow("scale with a comma") << QStringList{"-s", "1,5", "-o", "t.png"} << usage;
     QTest::newRow("scale with a blank") << QStringList{"-s", " 2", "-o", "t.png"} << usage;
     QTest::newRow("bmp output") << QStringList{"-o", "t.bmp"} << usage;

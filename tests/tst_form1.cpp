@@ -104,6 +104,7 @@ private slots:
     void keyboardMovesAndSelects();
     void focusFrameOnlyForTheKeyboard();
     void screenReaderSeesTheCells();
+    void ctrlKSwitchesToTheContrastColours();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -636,7 +637,8 @@ void TestForm1::helpListsTheShortcuts() {
     auto* help = form.findChild<QDialog*>(QStringLiteral("Hilfe"));
     QVERIFY(help && help->isVisible());
     const QString text = Child<QLabel>(*help, "HilfeText")->text();
-    for (const char* keys : {"Strg++", "Strg+-", "Strg+0", "Strg+P", "Strg+S", "Strg+C", "F1"})
+    for (const char* keys : {"Strg++", "Strg+-", "Strg+0", "Strg+P", "Strg+S", "Strg+C", "Strg+K",
+                             "Pfeiltasten", "Tab", "F1"})
         QVERIFY2(text.contains(QLatin1String(keys)), keys);
 }
 
@@ -732,6 +734,26 @@ void TestForm1::screenReaderSeesTheCells() {
     QVERIFY(!cells->child(0)->state().focused);
     QVERIFY2(Child(form, "PB2")->accessibleName().contains("Isotop 56"),
              qPrintable(Child(form, "PB2")->accessibleName()));
+}
+
+void TestForm1::ctrlKSwitchesToTheContrastColours() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    const QImage classic = table->grab().toImage();
+    const QPoint hydrogen(72, 50); // clear of its texts; "Oxideigenschaft" class 0
+    QCOMPARE(classic.pixel(hydrogen), qRgb(0, 0xFF, 0));
+
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(form.View().palette, pse::table::Palette::Kontrast);
+    QCOMPARE(table->grab().toImage().pixel(hydrogen),
+             pse::platform::ToQRgb(pse::table::ClassColour(pse::table::Palette::Kontrast, 0)));
+
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(form.View().palette, pse::table::Palette::Classic);
+    QCOMPARE(table->grab().toImage(), classic);
 }
 
 QTEST_MAIN(TestForm1)

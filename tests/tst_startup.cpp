@@ -92,6 +92,7 @@ void TestStartup::windowOptions_data() {
     QTest::newRow("zoom without a value") << QStringList{"--zoom"} << QByteArray("Prozent");
     QTest::newRow("unknown option") << QStringList{"--farbe", "rot"} << QByteArray("--farbe");
     QTest::newRow("stray argument") << QStringList{"Fe"} << QByteArray("Fe");
+    QTest::newRow("unknown colours") << QStringList{"--palette", "bunt"} << QByteArray("bunt");
 }
 
 // A wrong option is one German line and exit code 2, found before any display is needed.
