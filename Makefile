@@ -74,7 +74,8 @@ screenshots: build
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --output docs/schmelztemperatur.png
 	@$(BUILD)/app/periodensystem-export --property Entdeckungszeit --year 1766 --output docs/bis-1766.png
 	@$(BUILD)/app/periodensystem-export --property Aggregatzustand --temperature 1000 --output docs/aggregatzustand-1000.png
-	@echo "docs/: window.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png"
+	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --palette kontrast --output docs/kontrast.png
+	@echo "docs/: window.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png"
 
 clean:
 	@rm -rf build build-*

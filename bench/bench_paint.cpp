@@ -53,6 +53,14 @@ void Pass(benchmark::State& state, table::ViewState view, double scale = 1.0) {
     }
 }
 
+// The high-contrast colours: white texts on the dark classes, nothing else differs.
+void BM_PassKontrast(benchmark::State& state) {
+    table::ViewState view = table::ShownView(P::MeltingPoint);
+    view.palette = table::Palette::Kontrast;
+    Pass(state, view);
+}
+BENCHMARK(BM_PassKontrast)->Unit(benchmark::kMicrosecond);
+
 // On a screen at 200 %, or zoomed to 200 %: 1742 x 820 device pixels.
 void BM_Floor2(benchmark::State& state) {
     Floor(state, 2.0);
