@@ -40,7 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <type_traits>
+#include <functional>
 
 namespace pse::app {
 namespace {
@@ -83,33 +83,7 @@ Form1::Form1(QWidget* parent)
     layout_.OnZoom([this](double zoom) {
         setFixedSize(platform::Zoomed(kClientWidth, zoom), platform::Zoomed(kClientHeight, zoom));
     });
-    // One shortcut per action with all its keys: two shortcuts on one key would both stay silent.
-    const auto shortcut = [this](QList<QKeySequence> keys, QKeySequence::StandardKey standard,
-                                 auto action) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!keys.contains(key))
-                keys << key;
-        auto* keyShortcut = new QShortcut(this);
-        keyShortcut->setKeys(keys);
-        if constexpr (std::is_member_function_pointer_v<decltype(action)>)
-            connect(keyShortcut, &QShortcut::activated, this,
-                    [this, action] { (this->*action)(); });
-        else
-            connect(keyShortcut, &QShortcut::activated, this, action);
-    };
-    // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
-    shortcut({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn,
-             &Form1::ZoomIn);
-    shortcut({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut, &Form1::ZoomOut);
-    shortcut({Qt::CTRL | Qt::Key_0}, QKeySequence::UnknownKey, &Form1::ZoomReset);
-    shortcut({}, QKeySequence::Print, &Form1::Print);
-    shortcut({}, QKeySequence::Save, &Form1::Save);
-    shortcut({}, QKeySequence::Copy, &Form1::Copy);
-    shortcut({Qt::Key_F1}, QKeySequence::HelpContents, &Form1::ShowHelp);
-    shortcut({Qt::CTRL | Qt::Key_K}, QKeySequence::UnknownKey, [this] {
-        SetPalette(view_.palette == table::Palette::Kontrast ? table::Palette::Classic
-                                                             : table::Palette::Kontrast);
-    });
+    BuildShortcuts();
     layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
@@ -122,6 +96,32 @@ Form1::Form1(QWidget* parent)
     Panel(layout_, panel5, "Panel3", QRect(187, 0, 8, kClientHeight), kBackground);
     BuildOptions(Panel(layout_, panel5, "P8", QRect(8, 0, 179, kClientHeight), kBackground));
     BuildTableArea(Panel(layout_, this, "P6", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
+}
+
+void Form1::BuildShortcuts() {
+    // One shortcut per action with all its keys: two shortcuts on one key would both stay silent.
+    const auto shortcut = [this](QList<QKeySequence> keys, QKeySequence::StandardKey standard,
+                                 const std::function<void()>& action) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            if (!keys.contains(key))
+                keys << key;
+        auto* keyShortcut = new QShortcut(this);
+        keyShortcut->setKeys(keys);
+        connect(keyShortcut, &QShortcut::activated, this, action);
+    };
+    // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
+    shortcut({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn,
+             [this] { ZoomIn(); });
+    shortcut({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut, [this] { ZoomOut(); });
+    shortcut({Qt::CTRL | Qt::Key_0}, QKeySequence::UnknownKey, [this] { ZoomReset(); });
+    shortcut({}, QKeySequence::Print, [this] { Print(); });
+    shortcut({}, QKeySequence::Save, [this] { Save(); });
+    shortcut({}, QKeySequence::Copy, [this] { Copy(); });
+    shortcut({Qt::Key_F1}, QKeySequence::HelpContents, [this] { ShowHelp(); });
+    shortcut({Qt::CTRL | Qt::Key_K}, QKeySequence::UnknownKey, [this] {
+        SetPalette(view_.palette == table::Palette::Kontrast ? table::Palette::Classic
+                                                             : table::Palette::Kontrast);
+    });
 }
 
 void Form1::BuildOptions(QWidget* p8) {

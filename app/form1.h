@@ -86,6 +86,7 @@ protected:
 private:
     QRect FreeArea() const;
     void KeepOnScreen(bool centre);
+    void BuildShortcuts();
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
