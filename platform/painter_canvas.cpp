@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pse::platform {
 namespace {
@@ -20,7 +21,7 @@ QColor ToQColor(Colour c) {
 double Degrees(QPointF centre, Point p) {
     const double dx = p.x - centre.x();
     const double dy = centre.y() - p.y;
-    return dx == 0 && dy == 0 ? 0.0 : std::atan2(dy, dx) * 180.0 / M_PI;
+    return dx == 0 && dy == 0 ? 0.0 : std::atan2(dy, dx) * 180.0 / std::numbers::pi;
 }
 
 } // namespace
@@ -34,9 +35,9 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
 void PainterCanvas::Fill(const Rect& area, Colour colour) {
     if (area.right > std::max(area.left, 0) && area.bottom > std::max(area.top, 0) &&
         area.left < width_ && area.top < height_)
-        painter_.fillRect(QRectF(area.left, area.top, area.right - area.left,
-                                 area.bottom - area.top),
-                          ToQColor(colour));
+        painter_.fillRect(
+            QRectF(area.left, area.top, area.right - area.left, area.bottom - area.top),
+            ToQColor(colour));
 }
 
 void PainterCanvas::Plot(Point p, Colour colour) {
