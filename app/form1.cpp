@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "check_list_box.h"
+#include "detail_layout.h"
 #include "filters.h"
 #include "hit_test.h"
 #include "image_canvas.h"
@@ -209,17 +210,17 @@ void Form1::BuildTableArea(QWidget* p6) {
     });
 
     QWidget* panel1 = Panel(layout_, p6, "Panel1", QRect(0, 410, 871, 277), 0xFFFFFF);
-    P12 = Label(layout_, panel1, "P12", QRect(0, 0, 871, 33), QString(), kNavy);
+    P12 = Label(layout_, panel1, "P12", kHeadingBox, QString(), kNavy);
     QFont caption = platform::LayoutFont("Verdana", 14); // 19 pixels
     caption.setBold(true);
     caption.setItalic(true);
     layout_.SetFont(P12, caption);
     P12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QWidget* panel4 = Panel(layout_, panel1, "Panel4", QRect(0, 33, 121, 244), 0xFFFFFF);
+    QWidget* panel4 = Panel(layout_, panel1, "Panel4", kChartPanelBox, 0xFFFFFF);
     PB2 = new platform::PaintBox(panel4);
     PB2->setObjectName(QStringLiteral("PB2"));
-    layout_.Place(PB2, QRect(8, 3, details::kChartWidth, details::kChartHeight));
+    layout_.Place(PB2, QRect(kChartInPanel, QSize(details::kChartWidth, details::kChartHeight)));
     layout_.OnZoom([this](double zoom) {
         PB1->SetZoom(zoom);
         PB2->SetZoom(zoom);
@@ -231,9 +232,10 @@ void Form1::BuildTableArea(QWidget* p6) {
 
     LB2 = new platform::TabListBox(panel1);
     LB2->setObjectName(QStringLiteral("LB2"));
-    layout_.Place(LB2, QRect(121, 33, 750, 244));
-    layout_.OnZoom([this](double zoom) { LB2->SetItemHeight(platform::Zoomed(14, zoom)); });
-    LB2->SetTabStopDialogUnits(120);
+    layout_.Place(LB2, kListBox);
+    layout_.OnZoom(
+        [this](double zoom) { LB2->SetItemHeight(platform::Zoomed(kListLineHeight, zoom)); });
+    LB2->SetTabStopDialogUnits(kListTabUnits);
 }
 
 void Form1::S7C() {

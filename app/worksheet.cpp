@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "detail_layout.h"
 #include "grid_geometry.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
@@ -46,12 +47,11 @@ void DrawTitledTable(QPainter& painter, const table::ViewState& view) {
     painter.restore();
 }
 
-// The detail area's layout, as the window places its controls.
-constexpr int kHeadingHeight = 33;
-constexpr QPoint kChartAt{8, 36};
-constexpr int kListLeft = 121 + 1; // the list, and the text's margin in it
-constexpr int kLineHeight = 14;
-constexpr int kListTabUnits = 120;
+// The detail area as the window lays it out.
+constexpr int kHeadingHeight = kHeadingBox.height();
+constexpr QPoint kChartAt = kChartPanelBox.topLeft() + kChartInPanel;
+constexpr int kListLeft = kListBox.left() + 1; // the list's text margin
+constexpr int kLineHeight = kListLineHeight;
 
 details::ElementDetails Details(int z) {
     return details::DescribeElement(z, platform::UserDecimalSeparator());
