@@ -12,7 +12,6 @@
 #include "safe_file.h"
 #include "worksheet.h"
 
-#include <QBuffer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -299,13 +298,10 @@ std::optional<Failure> WriteOut(QIODevice& out, const QByteArray& bytes) {
     return std::nullopt;
 }
 
-// The picture as PNG data. Encoded in memory, so that the encoder never meets a failing write.
 std::variant<QByteArray, Failure> Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return Failure{kExitWriteFailed, "cannot encode the picture as PNG"};
-    return bytes;
+    if (std::optional<QByteArray> bytes = PngBytes(image))
+        return *std::move(bytes);
+    return Failure{kExitWriteFailed, "cannot encode the picture as PNG"};
 }
 
 std::optional<Failure> Perform(const Job& job, QIODevice& out) {

@@ -20,7 +20,6 @@
 #include "zoom_layout.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDialog>
@@ -416,9 +415,12 @@ void Form1::SetCurrent(int z) {
     PB1->update(); // the focus frame moves
 }
 
-// Cells on the table in order of atomic number: all but 117.
+// Cells on the table in order of atomic number, as CellItems lists them.
 int Form1::CellIndex(int z) {
-    return z < 117 ? z - 1 : z - 2;
+    int index = 0;
+    for (int before = 1; before < z; ++before)
+        index += data::IsOnTable(before);
+    return index;
 }
 
 bool Form1::PB1Key(const QKeyEvent& event) {
@@ -503,9 +505,10 @@ std::optional<QString> Form1::SaveView(const QString& path) const {
     } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
         bytes = TablePdf(view_, PageFormat{}, PageFooter());
     } else if (path.endsWith(".png", Qt::CaseInsensitive)) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TablePicture(view_, 1.0).save(&buffer, "PNG");
+        std::optional<QByteArray> png = PngBytes(TablePicture(view_, 1.0));
+        if (!png)
+            return QStringLiteral("Das Bild lie\u00DF sich nicht als PNG umsetzen.");
+        bytes = *std::move(png);
     } else {
         return QStringLiteral("Nur PNG, SVG und PDF lassen sich speichern.");
     }

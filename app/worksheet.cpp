@@ -165,6 +165,14 @@ QImage TablePicture(const table::ViewState& view, double scale) {
     return canvas.Image();
 }
 
+std::optional<QByteArray> PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return bytes;
+}
+
 QString PageFooter() {
     return QStringLiteral("Periodensystem " PSE_VERSION);
 }

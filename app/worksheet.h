@@ -11,6 +11,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 class QRectF;
 
@@ -20,6 +22,10 @@ namespace pse::app {
 // pixel of the window: round(871 x scale) x round(410 x scale) pixels, texts rendered at that
 // size. At scale 1 the window's picture itself. Needs a QGuiApplication for the texts.
 QImage TablePicture(const table::ViewState& view, double scale);
+
+// `image` as PNG data, encoded in memory so that the encoder never meets a failing write; no
+// value if it cannot be encoded.
+std::optional<QByteArray> PngBytes(const QImage& image);
 
 // The line below a printed table: the program's name and version.
 QString PageFooter();

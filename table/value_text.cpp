@@ -39,6 +39,14 @@ std::string_view LineOf(const Property& property, int z) {
     return section ? section->Line(z) : std::string_view{};
 }
 
+// The legend caption of element z's class; empty where the class has none.
+std::string_view ClassCaptionOf(const Property& property, int z, std::string_view line,
+                                double temperature) {
+    const std::optional<int> klass =
+        ClassIndex(property, z, ExtractValue(property, z, line), temperature);
+    return klass ? property.legend[std::size_t(*klass)] : std::string_view{};
+}
+
 std::string Stored(const Property& property, std::string_view line) {
     const auto value = data::ParseNumber(line);
     if (!value || (property.zeroIsNone && *value == 0))
@@ -110,9 +118,7 @@ std::string MovePoint(std::string_view number, int places) {
 std::string WrittenValue(const Property& property, int z, double temperature) {
     const std::string_view line = LineOf(property, z);
     const auto caption = [&] {
-        const std::optional<int> klass =
-            ClassIndex(property, z, ExtractValue(property, z, line), temperature);
-        return klass ? property.legend[std::size_t(*klass)] : std::string_view{};
+        return ClassCaptionOf(property, z, line, temperature);
     };
     switch (property.writing) {
     case Writing::ClassCaption:
@@ -151,13 +157,9 @@ std::string SpokenValue(const Property& property, int z, double temperature) {
     spoken += WrittenValue(property, z, temperature);
     if (property.writing == Writing::ClassCaption || property.writing == Writing::State)
         return spoken;
-    const auto section =
-        property.section.empty() ? std::nullopt : data::SectionLookup(property.section);
-    const std::string_view line = section ? section->Line(z) : std::string_view{};
-    const std::optional<int> klass =
-        ClassIndex(property, z, ExtractValue(property, z, line), temperature);
-    if (klass && !property.legend[std::size_t(*klass)].empty())
-        spoken += ", " + std::string(property.legend[std::size_t(*klass)]);
+    const std::string_view caption = ClassCaptionOf(property, z, LineOf(property, z), temperature);
+    if (!caption.empty())
+        spoken += ", " + std::string(caption);
     return spoken;
 }
 
