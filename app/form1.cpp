@@ -356,10 +356,8 @@ void Form1::PaintTable() {
 
 // Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
 void Form1::PB1P(QPainter& painter) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts_,
-                                 PB1->DeviceScale());
-    table::PB1P(canvas, view_);
-    PB1->Show(painter, canvas.Image());
+    PB1->Paint(painter, data::kTableWidth, data::kTableHeight, &texts_,
+               [this](platform::Canvas& canvas) { table::PB1P(canvas, view_); });
     if (PB1->ShowsFocus()) { // over the picture, never in it: exports never show the frame
         const data::CellBox cell = data::DrawnCell(current_, view_.cellWidth);
         const QRectF frame =
@@ -374,11 +372,11 @@ void Form1::PB1P(QPainter& painter) {
 }
 
 void Form1::PB2P(QPainter& painter) {
-    platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, &texts_,
-                                 PB2->DeviceScale());
-    if (abundances_) // white until the first selection
-        details::DrawIsotopeChart(canvas, *abundances_);
-    PB2->Show(painter, canvas.Image());
+    PB2->Paint(painter, details::kChartWidth, details::kChartHeight, &texts_,
+               [this](platform::Canvas& canvas) {
+                   if (abundances_) // white until the first selection
+                       details::DrawIsotopeChart(canvas, *abundances_);
+               });
 }
 
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves

@@ -53,8 +53,10 @@ public:
     double Scale() const { return scale_; }
     // The device pixel edge of logical edge v: floor(v x Scale() + 1/2). Inline: every edge of a
     // pass goes through it.
-    int DeviceEdge(int v) const {
-        return scale_ == 1.0 ? v : int(std::floor(double(v) * scale_ + 0.5));
+    int DeviceEdge(int v) const { return EdgeAt(v, scale_); }
+    // The same rule at `scale`, for sizes wanted before there is a canvas.
+    static int EdgeAt(int v, double scale) {
+        return scale == 1.0 ? v : int(std::floor(double(v) * scale + 0.5));
     }
     const DrawState& State() const { return state_; }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace pse::platform {
 
@@ -52,15 +53,19 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
     for (int y = 0; y < size.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
+            if (line[x] == 0) // premultiplied: no coverage at all
                 continue;
+            const int at = x - margin;
             if (rendered.runs.empty() || rendered.runs.back().y != y ||
-                rendered.runs.back().x + int(rendered.runs.back().count) != x - margin)
-                rendered.runs.push_back({x - margin, y, rendered.alphas.size(), 0});
+                rendered.runs.back().x + rendered.runs.back().count != at ||
+                rendered.runs.back().count == std::numeric_limits<std::uint16_t>::max())
+                rendered.runs.push_back({at, std::int16_t(y), 0});
             rendered.alphas.push_back(std::uint8_t(qAlpha(line[x])));
             ++rendered.runs.back().count;
         }
     }
+    rendered.runs.shrink_to_fit();
+    rendered.alphas.shrink_to_fit();
     return texts_.emplace(std::move(key), std::move(rendered)).first->second;
 }
 
@@ -88,28 +93,43 @@ QImage TextCache::ScratchImage(QSize size) {
     return image;
 }
 
-ImageCanvas::ImageCanvas(int width, int height, TextCache* texts, double scale)
+ImageCanvas::ImageCanvas(int width, int height, TextCache* texts, double scale, QImage target)
     : Canvas(scale)
     , width_(width)
     , height_(height)
+    , image_(std::move(target))
     , texts_(texts ? texts : &ownTexts_) {
-    image_ = QImage(DeviceEdge(width), DeviceEdge(height), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(scale);
+    const QSize size(DeviceEdge(width), DeviceEdge(height));
+    if (image_.size() != size || !HasCanvasPixels(image_)) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(scale);
+    }
     image_.fill(Qt::white);
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    stride_ = image_.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
+}
+
+bool HasCanvasPixels(const QImage& image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ImageCanvas::Fill(const Rect& area, Colour colour) {
-    const int width = image_.width();
     const int left = std::max(area.left, 0);
-    const int right = std::min(area.right, width);
+    const int right = std::min(area.right, image_.width());
     const int top = std::max(area.top, 0);
     const int bottom = std::min(area.bottom, image_.height());
     if (left >= right || top >= bottom)
         return;
     const QRgb pixel = ToQRgb(colour);
-    QRgb* pixels = Pixels();
     for (int y = top; y < bottom; ++y)
-        std::fill(pixels + y * width + left, pixels + y * width + right, pixel);
+        std::fill(Row(y) + left, Row(y) + right, pixel);
 }
 
 void ImageCanvas::Plot(Point p, Colour colour) {
@@ -126,16 +146,17 @@ void ImageCanvas::DrawText(Point at, std::string_view utf8, const DrawState& sta
     const int height = image_.height();
     const QRgb ink = ToQRgb(state.textColour);
     const int inkRed = qRed(ink), inkGreen = qGreen(ink), inkBlue = qBlue(ink);
-    QRgb* pixels = Pixels();
+    const std::uint8_t* next = text.alphas.data();
     for (const TextCache::Run& run : text.runs) {
+        const std::uint8_t* alpha = next;
+        next += run.count;
         const int y = at.y + run.y;
         const int x0 = at.x + run.x;
         if (y < 0 || y >= height)
             continue;
         const int first = std::max(0, -x0);
         const int last = std::min(int(run.count), width - x0);
-        const std::uint8_t* alpha = text.alphas.data() + run.first;
-        QRgb* target = pixels + y * width + x0;
+        QRgb* target = Row(y) + x0;
         for (int i = first; i < last; ++i) {
             const int a = alpha[i];
             if (a == 255) {

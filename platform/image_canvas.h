@@ -32,13 +32,15 @@ QFont LayoutFont(std::string_view family, int points);
 class TextCache {
 public:
     // A run of glyph pixels on one row, relative to the top-left corner of the text's box.
+    // Small, as a table's texts have thousands: a run's coverages follow the previous run's.
     struct Run {
-        int x, y;
-        std::size_t first, count; // its coverages, alphas[first .. first + count)
+        std::int32_t x;
+        std::int16_t y;
+        std::uint16_t count;
     };
     struct Rendered {
-        std::vector<Run> runs;            // only pixels the glyphs touch
-        std::vector<std::uint8_t> alphas; // glyph coverage 1..255
+        std::vector<Run> runs;            // only pixels the glyphs touch, row by row
+        std::vector<std::uint8_t> alphas; // glyph coverage 1..255, run after run
         int width = 0;                    // the box: advance width and line height
         int height = 0;
     };
@@ -60,14 +62,17 @@ private:
     std::unordered_map<std::string, Rendered> texts_; // by font, scale, size and text
 };
 
-// An off-screen RGB image, created white, of `width` x `height` logical pixels at `scale` device
-// pixels each: DeviceEdge(width) x DeviceEdge(height) pixels, with that device pixel ratio. Fills
-// and lines are exact pixels; texts are drawn anti-aliased in the text colour on their box.
+// An RGB image, made white, of `width` x `height` logical pixels at `scale` device pixels each:
+// DeviceEdge(width) x DeviceEdge(height) pixels, with that device pixel ratio. Fills and lines are
+// exact pixels; texts are drawn anti-aliased in the text colour on their box.
 class ImageCanvas final : public Canvas {
 public:
     // `texts` may be shared with other canvases and outlive this one; without it the canvas keeps
-    // its own. `scale` is positive.
-    ImageCanvas(int width, int height, TextCache* texts = nullptr, double scale = 1.0);
+    // its own. `scale` is positive. A `target` of that device size in a 32-bit format is drawn
+    // into: its pixels are shared (a window's own, say, sparing a copy) as long as no other QImage
+    // shares them, so hand it over. Otherwise the canvas makes an image of its own.
+    ImageCanvas(int width, int height, TextCache* texts = nullptr, double scale = 1.0,
+                QImage target = {});
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -79,12 +84,17 @@ protected:
     void DrawText(Point at, std::string_view utf8, const DrawState& state) override;
 
 private:
-    QRgb* Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
+    QRgb* Row(int y) { return pixels_ + std::ptrdiff_t(y) * stride_; }
 
     int width_, height_;
     QImage image_;
+    QRgb* pixels_ = nullptr;    // image_'s first row
+    std::ptrdiff_t stride_ = 0; // pixels from one row to the next
     TextCache ownTexts_;
     TextCache* texts_;
 };
+
+// Whether `image` holds 32-bit pixels an ImageCanvas can write: (A)RGB32, premultiplied or not.
+bool HasCanvasPixels(const QImage& image);
 
 } // namespace pse::platform

@@ -1,9 +1,11 @@
 #include "paint_box.h"
 
+#include "image_canvas.h"
 #include "surface_accessible.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -24,9 +26,42 @@ void PaintBox::paintEvent(QPaintEvent*) {
         onPaint(painter);
 }
 
-void PaintBox::Show(QPainter& painter, QImage picture) const {
+void PaintBox::Paint(QPainter& painter, int width, int height, TextCache* texts,
+                     const std::function<void(Canvas&)>& draw) const {
+    const double scale = DeviceScale();
+    const QSize size(Canvas::EdgeAt(width, scale), Canvas::EdgeAt(height, scale));
+    QImage direct = DevicePixels(painter, size);
+    const uchar* shared = direct.constBits(); // null when there are none
+    ImageCanvas canvas(width, height, texts, scale, std::move(direct));
+    draw(canvas);
+    if (shared && canvas.Image().constBits() == shared)
+        return; // drawn in place
+    QImage picture = canvas.Image();
     picture.setDevicePixelRatio(devicePixelRatioF());
     painter.drawImage(0, 0, picture);
+}
+
+QImage DevicePixels(QPainter& painter, QSize size) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return {};
+    auto* device = static_cast<QImage*>(engine->paintDevice());
+    if (!HasCanvasPixels(*device))
+        return {};
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale)
+        return {};
+    const QPointF origin = transform.map(QPointF(0, 0));
+    const QRect area(origin.toPoint(), size);
+    if (QPointF(area.topLeft()) != origin || !device->rect().contains(area))
+        return {};
+    const QRegion clip = engine->systemClip();
+    if (!clip.isEmpty() && !(QRegion(area) - clip).isEmpty())
+        return {};
+    uchar* first = device->bits() + std::ptrdiff_t(area.y()) * device->bytesPerLine() +
+                   std::ptrdiff_t(area.x()) * std::ptrdiff_t(sizeof(QRgb));
+    return QImage(first, area.width(), area.height(), device->bytesPerLine(), device->format());
 }
 
 // The logical pixel under a position: at zoom 1 the pixel itself, as before any zoom.

@@ -9,6 +9,16 @@
 
 namespace pse::platform {
 
+class Canvas;
+class TextCache;
+
+// The `size` device pixels from the painter's origin in the image `painter` paints into, sharing
+// their memory, when the painter's device is a 32-bit image, its transformation maps the origin to
+// a whole pixel without rotating, and those pixels are all inside the device and inside the clip
+// the window system set for this paint (so that no widget above them is drawn over). Null
+// otherwise. Valid only while the painter paints.
+QImage DevicePixels(QPainter& painter, QSize size);
+
 // A fixed-size drawing surface: whatever `onPaint` draws on each paint event, plus the mouse
 // events of the surface. Its content is laid out in logical pixels, shown at a zoom factor: the
 // mouse events report logical coordinates, and a picture drawn at DeviceScale() fills it sharply.
@@ -41,8 +51,12 @@ public:
     double Zoom() const { return zoom_; }
     // Device pixels per logical pixel: the zoom times the screen's own factor.
     double DeviceScale() const { return zoom_ * devicePixelRatioF(); }
-    // Draws `picture`, made at DeviceScale(), over the whole surface.
-    void Show(QPainter& painter, QImage picture) const;
+    // Paints the surface with what `draw` draws on a canvas of `width` x `height` logical pixels
+    // at DeviceScale(), from the top-left corner. Where the whole surface is being painted into
+    // 32-bit pixels, the canvas draws straight into them, sparing a picture of its own (a table's
+    // worth of memory) and its copy; otherwise it draws a picture, which is then copied.
+    void Paint(QPainter& painter, int width, int height, TextCache* texts,
+               const std::function<void(Canvas&)>& draw) const;
 
 signals:
     void MouseDown(int x, int y);

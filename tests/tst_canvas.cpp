@@ -1,6 +1,10 @@
 // Pixel rules of the drawing layer on a small image.
 #include "image_canvas.h"
+#include "paint_box.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 using namespace pse::platform;
@@ -37,6 +41,12 @@ private slots:
     void scaledRimIsRoundedScaleThick_data();
     void scaledRimIsRoundedScaleThick();
     void scaledTextIsRenderedLarger();
+    void drawsIntoATargetsPixels_data();
+    void drawsIntoATargetsPixels();
+    void devicePixels_data();
+    void devicePixels();
+    void surfacePaintsInPlaceWherePossible_data();
+    void surfacePaintsInPlaceWherePossible();
 };
 
 void TestCanvas::startsWhiteWithDefaultState() {
@@ -297,6 +307,139 @@ void TestCanvas::scaledTextIsRenderedLarger() {
     QVERIFY(qAbs(two.height() - 2 * one.height()) <= 1);
     QVERIFY(qAbs(two.width() - 2 * one.width()) <= 2);
     QVERIFY(inkTwo > 3 * inkOne && inkTwo < 5 * inkOne);
+}
+
+// A 20 x 10 target 5 pixels in and 3 down in a red 40 x 30 image: drawn into in place when it is
+// 32-bit and of the canvas's size, else left alone for an image of the canvas's own.
+void TestCanvas::drawsIntoATargetsPixels_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("targetWidth");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("RGB32") << QImage::Format_RGB32 << 20 << true;
+    QTest::newRow("ARGB32") << QImage::Format_ARGB32 << 20 << true;
+    QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied << 20 << true;
+    QTest::newRow("16 bits") << QImage::Format_RGB16 << 20 << false;
+    QTest::newRow("24 bits") << QImage::Format_RGB888 << 20 << false;
+    QTest::newRow("narrower") << QImage::Format_RGB32 << 19 << false;
+}
+
+void TestCanvas::drawsIntoATargetsPixels() {
+    QFETCH(QImage::Format, format);
+    QFETCH(int, targetWidth);
+    QFETCH(bool, inPlace);
+    QImage device(40, 30, format);
+    device.fill(Qt::red);
+    const QImage before = device;
+    const qsizetype corner = 3 * device.bytesPerLine() + 5 * device.depth() / 8;
+    uchar* first = device.bits() + corner;
+    ImageCanvas canvas(20, 10, nullptr, 1.0,
+                       QImage(first, targetWidth, 10, device.bytesPerLine(), format));
+    canvas.SetBrushColour(0xFF0000); // blue
+    canvas.Rectangle(0, 0, 20, 10);
+    canvas.SetPenColour(0x00FF00);
+    canvas.MoveTo(19, 0);
+    canvas.LineTo(19, 10);
+
+    QCOMPARE(canvas.Image().constBits() == first, inPlace);
+    QCOMPARE(canvas.Image().size(), QSize(20, 10));
+    QCOMPARE(At(canvas, 0, 0), kBlack);
+    QCOMPARE(At(canvas, 1, 1), QRgb(0xFF0000FF));
+    QCOMPARE(At(canvas, 19, 9), QRgb(0xFF00FF00));
+    if (!inPlace) {
+        QCOMPARE(device, before);
+        return;
+    }
+    // The canvas's pixels are the device's, rows a device line apart; nothing beside them changed.
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 5 && x < 25 && y >= 3 && y < 13;
+            QCOMPARE(device.pixel(x, y), inside ? At(canvas, x - 5, y - 3) : before.pixel(x, y));
+        }
+}
+
+void TestCanvas::devicePixels_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<QRegion>("systemClip");
+    QTest::addColumn<QPoint>("corner"); // where the 20 x 10 pixels start; (-1, -1) for none
+
+    const auto rgb32 = QImage::Format_RGB32;
+    const QPoint none(-1, -1);
+    QTest::newRow("at the origin") << rgb32 << QTransform() << QRegion() << QPoint(0, 0);
+    QTest::newRow("moved") << rgb32 << QTransform::fromTranslate(5, 3) << QRegion() << QPoint(5, 3);
+    QTest::newRow("scaled, then moved")
+        << QImage::Format_ARGB32_Premultiplied << QTransform(2, 0, 0, 2, 4, 6) << QRegion()
+        << QPoint(4, 6);
+    QTest::newRow("the clip covers them")
+        << rgb32 << QTransform::fromTranslate(5, 3) << QRegion(0, 0, 30, 20) << QPoint(5, 3);
+    QTest::newRow("between pixels")
+        << rgb32 << QTransform::fromTranslate(5.5, 3) << QRegion() << none;
+    QTest::newRow("rotated") << rgb32 << QTransform().translate(25, 3).rotate(90) << QRegion()
+                             << none;
+    QTest::newRow("reaching out") << rgb32 << QTransform::fromTranslate(25, 3) << QRegion() << none;
+    QTest::newRow("partly clipped, a widget above")
+        << rgb32 << QTransform::fromTranslate(5, 3)
+        << QRegion(0, 0, 30, 20).subtracted({10, 5, 4, 4}) << none;
+    QTest::newRow("16 bits") << QImage::Format_RGB16 << QTransform() << QRegion() << none;
+}
+
+void TestCanvas::devicePixels() {
+    QFETCH(QImage::Format, format);
+    QFETCH(QTransform, transform);
+    QFETCH(QRegion, systemClip);
+    QFETCH(QPoint, corner);
+    QImage device(40, 30, format);
+    device.fill(Qt::white);
+    device.paintEngine()->setSystemClip(systemClip);
+    QPainter painter(&device);
+    painter.setTransform(transform);
+    const QImage pixels = DevicePixels(painter, QSize(20, 10));
+    if (corner == QPoint(-1, -1)) {
+        QVERIFY(pixels.isNull());
+        return;
+    }
+    QCOMPARE(pixels.size(), QSize(20, 10));
+    QCOMPARE(pixels.format(), format);
+    QCOMPARE(pixels.bytesPerLine(), device.bytesPerLine());
+    QCOMPARE(pixels.constBits(), device.constBits() + corner.y() * device.bytesPerLine() +
+                                     corner.x() * device.depth() / 8);
+}
+
+// A surface paints the same picture into an image in place as through a pixmap, which takes a
+// picture of its own and a copy.
+void TestCanvas::surfacePaintsInPlaceWherePossible_data() {
+    QTest::addColumn<bool>("intoImage");
+    QTest::newRow("image") << true;
+    QTest::newRow("pixmap") << false;
+}
+
+void TestCanvas::surfacePaintsInPlaceWherePossible() {
+    QFETCH(bool, intoImage);
+    PaintBox surface;
+    surface.resize(20, 10);
+    const auto paint = [&surface](QPaintDevice& device) {
+        QPainter painter(&device);
+        painter.translate(5, 3);
+        const uchar* drawnInto = nullptr;
+        surface.Paint(painter, 20, 10, nullptr, [&drawnInto](Canvas& canvas) {
+            canvas.SetBrushColour(0xFF0000);
+            canvas.Rectangle(0, 0, 20, 10);
+            drawnInto = static_cast<ImageCanvas&>(canvas).Image().constBits();
+        });
+        return drawnInto;
+    };
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPixmap pixmap(40, 30);
+    pixmap.fill(Qt::red);
+    const uchar* drawnInto = intoImage ? paint(image) : paint(pixmap);
+    const QImage picture = intoImage ? image : pixmap.toImage().convertToFormat(image.format());
+    QCOMPARE(drawnInto == image.constBits() + 3 * image.bytesPerLine() + 5 * 4, intoImage);
+    QCOMPARE(picture.pixel(4, 3), qRgb(255, 0, 0));
+    QCOMPARE(picture.pixel(5, 3), kBlack);
+    QCOMPARE(picture.pixel(6, 4), qRgb(0, 0, 255));
+    QCOMPARE(picture.pixel(24, 12), kBlack);
+    QCOMPARE(picture.pixel(25, 12), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(TestCanvas)

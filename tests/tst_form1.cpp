@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDialog>
@@ -97,6 +98,7 @@ private slots:
     void zoomKeysResizeTheWholeWindow();
     void clicksAtAZoomFindTheirCell();
     void tableIsDrawnAtDeviceResolution();
+    void screenShowsTheTableDrawnInPlace();
     void copyTakesTheListOrTheTable();
     void saveWritesTheViewAsItsExtensionSays();
     void printingGivesTheExportedPage();
@@ -539,6 +541,30 @@ void TestForm1::tableIsDrawnAtDeviceResolution() {
     // A picture of the whole window for a person to look at, beside the test binary.
     QVERIFY(form.grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("form1-200.png"))));
+}
+
+// On screen the table is drawn straight into the window's pixels where it can be; a grab draws a
+// picture of its own. Both give the same table, also zoomed. (The offscreen platform keeps a
+// scaled screen's window pixels at its logical size, so only a screen at 100 % shows them whole.)
+void TestForm1::screenShowsTheTableDrawnInPlace() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    for (const double zoom : {1.0, 1.5, 2.0}) {
+        form.SetZoom(zoom);
+        QCoreApplication::processEvents();
+        const double ratio = form.devicePixelRatioF();
+        QImage grabbed = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        grabbed.setDevicePixelRatio(1);
+        // What the window system is given: the window's pixels, at the screen's resolution.
+        QPaintDevice* store = form.backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        QImage window = *static_cast<QImage*>(store);
+        window.setDevicePixelRatio(1);
+        const QRect place(table->mapTo(&form, QPoint(0, 0)) * ratio, grabbed.size());
+        QCOMPARE(window.convertToFormat(QImage::Format_RGB32).copy(place), grabbed);
+    }
 }
 
 void TestForm1::copyTakesTheListOrTheTable() {
