@@ -70,16 +70,17 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
 }
 
 const QFont& TextCache::FontFor(const DrawState& state, double scale) {
-    std::string key =
-        state.fontName + '\0' + std::to_string(state.fontPoints) + '\0' + std::to_string(scale);
-    if (key != fontKey_) {
+    if (!metrics_ || state.fontName != fontName_ || state.fontPoints != fontPoints_ ||
+        scale != fontScale_) {
         font_ = LayoutFont(state.fontName, state.fontPoints);
         if (scale != 1.0) // the layout's pixel size at the device's size, fractions kept
             font_.setPointSizeF(font_.pixelSize() * scale * 72.0 / kLayoutDpi);
         if (scratch_.isNull())
             scratch_ = ScratchImage(QSize(128, 32));
         metrics_.emplace(font_, &scratch_); // at the scratch image's resolution
-        fontKey_ = std::move(key);
+        fontName_ = state.fontName;
+        fontPoints_ = state.fontPoints;
+        fontScale_ = scale;
     }
     return font_;
 }

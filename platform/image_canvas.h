@@ -53,7 +53,10 @@ private:
     const QFont& FontFor(const DrawState& state, double scale);
     static QImage ScratchImage(QSize size);
 
-    std::string fontKey_; // the font of the last text rendered, by name, size and scale
+    // The font of the last text rendered, by name, size and scale.
+    std::string fontName_;
+    int fontPoints_ = 0;
+    double fontScale_ = 0;
     QFont font_;
     std::optional<QFontMetrics> metrics_; // of font_
     QImage scratch_;                      // reused for rendering, grown when a text needs more room
