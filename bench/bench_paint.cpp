@@ -1,6 +1,6 @@
-// The paint pass of the table against its floor, what any pass must pay for a fresh white 871 x 410
-// image and one copy of it onto the surface, and a click's work beside them. Prints each one's
-// ratio to the floor.
+// The paint pass of the table against its floor, what a pass would pay for a fresh white 871 x 410
+// image and one copy of it onto the surface (the window's pass draws into the surface's own pixels
+// instead), and a click's work beside them. Prints each one's ratio to the floor.
 #include "grid_geometry.h"
 #include "hit_test.h"
 #include "image_canvas.h"
@@ -40,16 +40,22 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor);
 
-// As the window runs it: the rendered texts are kept from one pass to the next.
+// The window's pixels, shared with a canvas that draws into them.
+QImage Pixels(QImage& surface) {
+    return QImage(surface.bits(), surface.width(), surface.height(), surface.bytesPerLine(),
+                  surface.format());
+}
+
+// As the window runs it: drawn straight into the surface's pixels, the rendered texts kept from
+// one pass to the next.
 void Pass(benchmark::State& state, table::ViewState view, double scale = 1.0) {
     QImage surface(qRound(data::kTableWidth * scale), qRound(data::kTableHeight * scale),
                    QImage::Format_RGB32);
     platform::TextCache texts;
     for (auto _ : state) {
-        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, scale);
+        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, scale,
+                                     Pixels(surface));
         table::PB1P(canvas, view);
-        QPainter painter(&surface);
-        painter.drawImage(0, 0, canvas.Image());
     }
 }
 
@@ -92,10 +98,9 @@ void BM_PassFirst(benchmark::State& state) {
     QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         platform::TextCache texts;
-        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts);
+        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, 1.0,
+                                     Pixels(surface));
         table::PB1P(canvas, table::ShownView(P::OxideCharacter));
-        QPainter painter(&surface);
-        painter.drawImage(0, 0, canvas.Image());
     }
 }
 BENCHMARK(BM_PassFirst)->Unit(benchmark::kMicrosecond);
