@@ -11,8 +11,17 @@ runs=${2:-15}
 program="$build/bench/startup_form1"
 bare="$build/bench/startup_bare"
 
-cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; true; }
+cleanup() {
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${runtime:-}" ] && rm -rf "$runtime"
+    true
+}
 trap cleanup EXIT
+# Qt warns on every start without a runtime directory; a private one keeps the output to figures.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime
+fi
 if command -v Xvfb >/dev/null; then
     for n in $(seq 90 99); do
         [ -e "/tmp/.X$n-lock" ] && continue
