@@ -130,29 +130,37 @@ void BM_Click(benchmark::State& state) {
 }
 BENCHMARK(BM_Click)->Arg(1)->Arg(26)->Arg(50)->Arg(92)->Arg(118)->Unit(benchmark::kMicrosecond);
 
-// Collects the times so that the ratios can be printed after the usual table.
+// Collects the times so that the ratios can be printed after the usual table: the passes at
+// scale 2 against the floor of their size, everything else against the floor at scale 1.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Iteration || median) // a median replaces single runs
-                nanoseconds_[run.run_name.str()] =
-                    run.GetAdjustedRealTime() *
-                    (run.time_unit == benchmark::kMicrosecond ? 1000.0 : 1.0);
+                nanoseconds_[run.run_name.str()] = run.GetAdjustedRealTime() /
+                                                   benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                                                   1e9;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto floor = nanoseconds_.find("BM_Floor");
-        if (floor == nanoseconds_.end())
-            return;
-        std::printf("\nfloor (new white image + one copy): %.1f us\n", floor->second / 1000.0);
-        for (const auto& [name, ns] : nanoseconds_)
-            if (name != "BM_Floor")
-                std::printf("%-28s %8.1f us  %5.2f x floor\n", name.c_str(), ns / 1000.0,
-                            ns / floor->second);
+        std::printf("\n");
+        for (const char* floor : {"BM_Floor", "BM_Floor2"})
+            if (nanoseconds_.contains(floor))
+                std::printf("%-9s (new white image + one copy): %8.1f us\n", floor,
+                            nanoseconds_[floor] / 1000.0);
+        for (const auto& [name, ns] : nanoseconds_) {
+            if (name.starts_with("BM_Floor"))
+                continue;
+            const auto floor =
+                nanoseconds_.find(name.starts_with("BM_Pass2") ? "BM_Floor2" : "BM_Floor");
+            std::printf("%-28s %10.1f us", name.c_str(), ns / 1000.0);
+            if (floor != nanoseconds_.end())
+                std::printf("  %5.2f x %s", ns / floor->second, floor->first.c_str());
+            std::printf("\n");
+        }
     }
 
 private:
