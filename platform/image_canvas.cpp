@@ -101,10 +101,9 @@ ImageCanvas::ImageCanvas(int width, int height, TextCache* texts, double scale, 
     , image_(std::move(target))
     , texts_(texts ? texts : &ownTexts_) {
     const QSize size(DeviceEdge(width), DeviceEdge(height));
-    if (image_.size() != size || !HasCanvasPixels(image_)) {
+    if (image_.size() != size || !HasCanvasPixels(image_))
         image_ = QImage(size, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(scale);
-    }
+    image_.setDevicePixelRatio(scale);
     image_.fill(Qt::white);
     pixels_ = reinterpret_cast<QRgb*>(image_.bits());
     stride_ = image_.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
