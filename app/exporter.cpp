@@ -23,14 +23,39 @@ namespace pse::app {
 namespace {
 
 // `text` as a whole number from `low` to `high`, by the table's integer rule (data::ParseInteger)
-// except that leading blanks are refused: on a command line they only come from a quoting slip.
+// except that blanks before or after are refused alike: on a command line they only come from a
+// quoting slip.
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
-    if (text.startsWith(u' '))
+    if (text.trimmed() != text)
         return std::nullopt;
     const std::optional<std::int32_t> value = data::ParseInteger(text.toStdString());
     if (!value || *value < low || *value > high)
         return std::nullopt;
     return *value;
+}
+
+// `text` in German quotes for a message line, with what would break or hide in that line shown
+// as an escape: a line end as \n, a tab as \t, any other control character as \xNN or \uNNNN,
+// and a byte of a file name that is not UTF-8 (platform::FileNameFromBytes) as \xNN.
+QString Quoted(const QString& text) {
+    QString shown = QStringLiteral("\u201E");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool pairEnd = i > 0 && text[i - 1].isHighSurrogate() && text[i].isLowSurrogate();
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c < 0x20 || c == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(int(c), 2, 16, QChar(u'0'));
+        else if (!pairEnd && c >= 0xDC80 && c <= 0xDCFF)
+            shown += QStringLiteral("\\x%1").arg(int(c - 0xDC00), 2, 16, QChar(u'0'));
+        else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
+            shown += QStringLiteral("\\u%1").arg(int(c), 4, 16, QChar(u'0'));
+        else
+            shown += text[i];
+    }
+    return shown + QStringLiteral("\u201C");
 }
 
 // The family captions as a list for messages: "Leichtmetalle, Metalle, ..., Aktinide".
@@ -47,6 +72,25 @@ struct Failure {
     QString message;
 };
 
+// Where the bytes go: standard output, or a file by its name.
+struct Output {
+    QString name; // as given; platform::FileNameBytes gives the name the system takes
+    // "-", or a name that leads to the very file that is standard output (/dev/stdout,
+    // /proc/self/fd/1): written through standard output as it is open, never replaced.
+    bool standardOutput = false;
+    // Standard output by such a name, a device or a pipe: no extension to go by, so it takes the
+    // table as PNG, details as text.
+    bool stream = false;
+};
+
+Output ReadOutput(const QString& name) {
+    if (name == "-")
+        return {name, true, false};
+    const QByteArray path = platform::FileNameBytes(name);
+    const bool standardOutput = platform::IsStandardOutput(path);
+    return {name, standardOutput, standardOutput || platform::IsDeviceOrPipe(path)};
+}
+
 // One validated piece of work.
 struct Job {
     enum class Kind { Table, Listing, Chart, Details }; // Details: chart and listing in shapes
@@ -57,62 +101,162 @@ struct Job {
     table::ViewState view;
     int element = 0;
     double scale = 1.0;
-    QString output; // "-" for `out`
+    Output output;
 };
 
 struct Options {
-    QCommandLineOption help;
-    QCommandLineOption version;
+    QCommandLineOption help{{"h", "help"}, "Zeigt diese Hilfe."};
+    QCommandLineOption version{{"v", "version"}, "Nennt die Version."};
     QCommandLineOption property{{"p", "property"},
-                                "Colour the table by property <P>: its number 0..19 or its "
-                                "caption (see --list-properties). Default 0.",
+                                "F\u00E4rbt die Tabelle nach der Eigenschaft <P>: ihre Nummer 0 "
+                                "bis 19 oder ihre Bezeichnung (siehe --list-properties). "
+                                "Vorgabe 0.",
                                 "P"};
     QCommandLineOption year{
-        {"y", "year"}, "Show only the elements discovered by year <Y> (1500..2008).", "Y"};
+        {"y", "year"}, "Zeigt nur die bis zum Jahr <J> entdeckten Elemente (1500 bis 2008).", "J"};
     QCommandLineOption temperature{{"t", "temperature"},
-                                   "Temperature in degrees Celsius for the state of matter "
-                                   "(-273..1000). Default 20.",
+                                   "Temperatur in Grad Celsius f\u00FCr den Aggregatzustand "
+                                   "(-273 bis 1000). Vorgabe 20.",
                                    "T"};
     QCommandLineOption hide{
-        "hide", "Hide the family <F>, one of: " + FamilyList() + ". May be repeated.", "F"};
+        "hide",
+        "Blendet die Familie <F> aus, eine von: " + FamilyList() + ". Darf mehrmals stehen.", "F"};
     QCommandLineOption blank{"blank",
-                             "Leave the cells' symbols, numbers or all of them out, for a "
-                             "worksheet: symbols, numbers or all.",
-                             "WHAT"};
-    QCommandLineOption grey{"grey", "Colour the classes in grey levels, for black-and-white "
-                                    "printers (as --palette grau)."};
+                             "L\u00E4sst f\u00FCr ein Arbeitsblatt die Symbole (symbols), die "
+                             "Ordnungszahlen (numbers) oder beides (all) in den Zellen weg.",
+                             "WAS"};
+    QCommandLineOption grey{"grey", "F\u00E4rbt die Klassen in Graustufen, f\u00FCr "
+                                    "Schwarz-Wei\u00DF-Drucker (wie --palette grau)."};
     QCommandLineOption palette{"palette",
-                               "The classes' colours: klassisch (the window's), kontrast (told "
-                               "apart with a colour-vision deficiency too) or grau. Default "
+                               "Farben der Klassen: klassisch (die des Fensters), kontrast (auch "
+                               "bei Farbsehschw\u00E4che unterscheidbar) oder grau. Vorgabe "
                                "klassisch.",
-                               "COLOURS"};
+                               "FARBEN"};
     QCommandLineOption element{{"e", "element"},
-                               "Write element <Z> (1..118 or its symbol, e.g. Fe) instead of the "
-                               "table: its details to a .txt file or \"-\", its isotope chart to "
-                               "a .png file.",
+                               "Schreibt statt der Tabelle das Element <Z> (1 bis 118 oder sein "
+                               "Symbol, etwa Fe): seine Details in eine .txt-Datei oder mit \"-\" "
+                               "in die Standardausgabe, seine Isotopengrafik in eine .png-Datei.",
                                "Z"};
     QCommandLineOption scale{{"s", "scale"},
-                             "Render pictures <N> times as large, sharp at that resolution, for "
-                             "print: a decimal factor from 0.5 to 8. Default 1.",
+                             "Zeichnet Bilder <N>-mal so gro\u00DF, scharf in dieser "
+                             "Aufl\u00F6sung, f\u00FCr den Druck: ein Faktor von 0.5 bis 8 mit "
+                             "Dezimalpunkt. Vorgabe 1.",
                              "N"};
     QCommandLineOption output{{"o", "output"},
-                              "Write to <FILE>: the table as .png, .svg or .pdf (a page with a "
-                              "title line); an element's details as .txt or \"-\" for standard "
-                              "output, its isotope chart as .png, or both as .svg or .pdf. A "
-                              "device or a pipe takes the table as PNG and details as text.",
-                              "FILE"};
-    QCommandLineOption page{"page", "Paper size of a PDF: A4, A3 or letter. Default A4.", "SIZE"};
-    QCommandLineOption portrait{"portrait", "Lay a PDF page upright instead of across."};
+                              "Schreibt nach <DATEI>: die Tabelle als .png, .svg oder .pdf (eine "
+                              "Seite mit Titelzeile); die Details eines Elements als .txt oder "
+                              "mit \"-\" in die Standardausgabe, seine Isotopengrafik als .png, "
+                              "beides als .svg oder .pdf. Ein Ger\u00E4t, eine Pipe und ein Name "
+                              "der Standardausgabe (/dev/stdout) nehmen die Tabelle als PNG und "
+                              "Details als Text; in die Standardausgabe wird dabei geschrieben, "
+                              "wie sie ge\u00F6ffnet ist, auch wenn sie eine Datei ist.",
+                              "DATEI"};
+    QCommandLineOption page{"page", "Papierformat einer PDF-Seite: A4, A3 oder letter. Vorgabe A4.",
+                            "FORMAT"};
+    QCommandLineOption portrait{"portrait", "Stellt eine PDF-Seite hoch statt quer."};
     QCommandLineOption listProperties{"list-properties",
-                                      "List the property numbers and captions, then exit."};
+                                      "Listet die Nummern und Bezeichnungen der Eigenschaften, "
+                                      "mit --output in jene Datei (.txt), und endet."};
 
-    explicit Options(QCommandLineParser& parser)
-        : help(parser.addHelpOption())
-        , version(parser.addVersionOption()) {
-        parser.addOptions({property, year, temperature, hide, blank, grey, palette, element, scale,
-                           output, page, portrait, listProperties});
+    // In the order of the help.
+    std::vector<const QCommandLineOption*> All() const {
+        return {&property, &year,     &temperature,    &hide,  &blank,
+                &grey,     &palette,  &element,        &scale, &output,
+                &page,     &portrait, &listProperties, &help,  &version};
+    }
+
+    explicit Options(QCommandLineParser& parser) {
+        for (const QCommandLineOption* option : All())
+            parser.addOption(*option);
     }
 };
+
+// The option as the user wrote it: "-p" or "--property".
+QString Dashed(const QString& name) {
+    return (name.size() > 1 ? "--" : "-") + name;
+}
+
+// `text` wrapped at word boundaries to lines of at most 79 columns, after `first` (itself at most
+// `indent` wide) and then under it at `indent`.
+QString Wrapped(const QString& first, const QString& text, qsizetype indent) {
+    constexpr qsizetype kWidth = 79;
+    QString wrapped;
+    QString line = first.leftJustified(indent);
+    for (const QString& word : text.split(u' ')) {
+        if (line.size() > indent && line.size() + 1 + word.size() > kWidth) {
+            wrapped += line + '\n';
+            line = QString(indent, u' ');
+        }
+        line += (line.size() > indent ? " " : "") + word;
+    }
+    return wrapped + line + '\n';
+}
+
+// The help: usage, what the tool does, and every option with its description.
+QString HelpText(const Options& options) {
+    QStringList columns;
+    for (const QCommandLineOption* option : options.All()) {
+        QStringList names;
+        for (const QString& name : option->names())
+            names << Dashed(name);
+        QString column = "  " + names.join(", ");
+        if (!option->valueName().isEmpty())
+            column += " <" + option->valueName() + '>';
+        columns << column;
+    }
+    qsizetype indent = 0;
+    for (const QString& column : columns)
+        indent = std::max(indent, column.size() + 2);
+
+    QString help = "Aufruf: " + QString::fromUtf8(kToolName) + " [Optionen] --output DATEI\n" +
+                   Wrapped({},
+                           "Schreibt das Periodensystem, die Details eines Elements oder seine "
+                           "Isotopengrafik f\u00FCr Unterrichtsmaterial, so wie das Fenster sie "
+                           "zeigt.",
+                           0) +
+                   "\nOptionen:\n";
+    for (std::size_t i = 0; i < options.All().size(); ++i)
+        help += Wrapped(columns[qsizetype(i)], options.All()[i]->description(), indent);
+    return help;
+}
+
+// Why the command line could not be read, naming the option as it was given.
+Failure ParseFailure(const QCommandLineParser& parser, const Options& options,
+                     const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return {kExitUsage, "unbekannte Option " + Quoted(Dashed(parser.unknownOptionNames()[0])) +
+                                ", --help nennt alle Optionen"};
+    const auto named = [&](const QString& argument, bool takesValue) {
+        for (const QCommandLineOption* option : options.All())
+            for (const QString& name : option->names())
+                if (argument == Dashed(name) && option->valueName().isEmpty() != takesValue)
+                    return true;
+        return false;
+    };
+    if (arguments.size() > 1 && named(arguments.last(), true))
+        return {kExitUsage, Quoted(arguments.last()) + " braucht einen Wert"};
+    for (const QString& argument : arguments.mid(1))
+        if (const qsizetype equals = argument.indexOf(u'=');
+            argument.startsWith("--") && equals > 0 && named(argument.left(equals), false))
+            return {kExitUsage, Quoted(argument.left(equals)) + " nimmt keinen Wert"};
+    return {kExitUsage, "die Optionen lassen sich nicht lesen: " + parser.errorText()};
+}
+
+// Every option but --hide may be given once: a second value would silently win over the first.
+std::optional<Failure> RepeatedOption(const QCommandLineParser& parser, const Options& options) {
+    for (const QCommandLineOption* option : options.All()) {
+        if (option == &options.hide)
+            continue;
+        qsizetype given = 0;
+        for (const QString& name : parser.optionNames())
+            given += option->names().contains(name);
+        if (given > 1)
+            return Failure{kExitUsage, Dashed(option->names().last()) +
+                                           " steht mehrmals, jede Option au\u00DFer --hide "
+                                           "gilt nur einmal"};
+    }
+    return std::nullopt;
+}
 
 Failure Usage(const QString& message) {
     return {kExitUsage, message};
@@ -126,18 +270,17 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
         const QString text = parser.value(options.property);
         const std::optional<table::PropertyKind> kind = PropertyKindNamed(text);
         if (!kind)
-            return Usage(QString("unknown property '%1': expected 0..%2 or a caption from "
-                                 "--list-properties")
-                             .arg(text)
-                             .arg(table::kPropertyCount - 1));
+            return Usage("unbekannte Eigenschaft " + Quoted(text) + ", erwartet wird 0 bis " +
+                         QString::number(table::kPropertyCount - 1) +
+                         " oder eine Bezeichnung aus --list-properties");
         view.propertyKind = *kind;
     }
     if (parser.isSet(options.year)) {
         const QString text = parser.value(options.year);
         const std::optional<int> year = WholeNumber(text, 1500, 2008);
         if (!year)
-            return Usage(
-                QString("invalid year '%1': expected a whole number from 1500 to 2008").arg(text));
+            return Usage("ung\u00FCltiges Jahr " + Quoted(text) +
+                         ", erwartet wird eine ganze Zahl von 1500 bis 2008");
         view.filter[table::kHistoryItem] = true;
         view.year = *year;
     }
@@ -145,16 +288,15 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
         const QString text = parser.value(options.temperature);
         const std::optional<int> temperature = WholeNumber(text, -273, 1000);
         if (!temperature)
-            return Usage(QString("invalid temperature '%1': expected a whole number from -273 "
-                                 "to 1000")
-                             .arg(text));
+            return Usage("ung\u00FCltige Temperatur " + Quoted(text) +
+                         ", erwartet wird eine ganze Zahl von -273 bis 1000");
         view.temperature = *temperature;
     }
     for (const QString& text : parser.values(options.hide)) {
         const std::optional<int> item = FamilyItemNamed(text);
         if (!item)
-            return Usage(
-                QString("unknown family '%1': expected one of %2").arg(text, FamilyList()));
+            return Usage("unbekannte Familie " + Quoted(text) +
+                         ", erwartet wird eine von: " + FamilyList());
         view.filter[std::size_t(*item)] = false;
     }
     if (parser.isSet(options.blank)) {
@@ -166,8 +308,8 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
         else if (what.compare("all", Qt::CaseInsensitive) == 0)
             view.blank = table::Blank::All;
         else
-            return Usage(
-                QString("unknown --blank '%1': expected symbols, numbers or all").arg(what));
+            return Usage("unbekannte Angabe " + Quoted(what) +
+                         " f\u00FCr --blank, erwartet wird symbols, numbers oder all");
     }
     if (parser.isSet(options.grey))
         view.palette = table::Palette::Grey;
@@ -179,46 +321,51 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
         else if (colours.compare("grau", Qt::CaseInsensitive) == 0)
             palette = table::Palette::Grey;
         else if (colours.compare("klassisch", Qt::CaseInsensitive) != 0)
-            return Usage(
-                QString("unknown palette '%1': expected klassisch, kontrast or grau").arg(colours));
+            return Usage("unbekannte Farben " + Quoted(colours) +
+                         ", erwartet wird klassisch, kontrast oder grau");
         if (parser.isSet(options.grey) && palette != table::Palette::Grey)
-            return Usage("--grey and --palette name different colours");
+            return Usage("--grey und --palette nennen verschiedene Farben");
         view.palette = palette;
     }
     return view;
 }
 
+Failure UnknownType(const Output& output, const QString& expected) {
+    return Usage("unbekannter Ausgabetyp " + Quoted(output.name) + ", " + expected);
+}
+
+constexpr char kScaleForPng[] =
+    "--scale gilt f\u00FCr .png-Bilder, SVG und PDF werden in Formen gezeichnet";
+
 // The job the options ask for, or why there is none. Checks everything before anything is
 // written.
 std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Options& options) {
     if (!parser.positionalArguments().isEmpty())
-        return Usage(QString("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return Usage("unerwartetes Argument " + Quoted(parser.positionalArguments().first()));
 
     Job job;
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
         const std::optional<double> scale = data::ParseNumber(text.toStdString());
-        if (text.startsWith(u' ') || !scale || !(*scale >= kMinScale && *scale <= kMaxScale))
-            return Usage(QString("invalid scale '%1': expected a number from %2 to %3")
-                             .arg(text)
-                             .arg(kMinScale)
-                             .arg(kMaxScale));
+        if (text.trimmed() != text || !scale || !(*scale >= kMinScale && *scale <= kMaxScale))
+            return Usage("ung\u00FCltiger Ma\u00DFstab " + Quoted(text) +
+                         ", erwartet wird eine Zahl von " + QString::number(kMinScale) + " bis " +
+                         QString::number(kMaxScale));
         job.scale = *scale;
     }
 
     if (!parser.isSet(options.output))
-        return Usage("no output given: use --output FILE");
-    job.output = parser.value(options.output);
-    const bool toOut = job.output == "-";
-    const bool png = job.output.endsWith(".png", Qt::CaseInsensitive);
-    const bool txt = job.output.endsWith(".txt", Qt::CaseInsensitive);
-    // A device or a pipe has no extension to go by: it takes the table as PNG, details as text.
-    const bool stream = !toOut && platform::IsDeviceOrPipe(job.output);
-
-    const bool svg = job.output.endsWith(".svg", Qt::CaseInsensitive);
-    const bool pdf = job.output.endsWith(".pdf", Qt::CaseInsensitive);
+        return Usage("keine Ausgabe angegeben, bitte --output DATEI nennen");
+    job.output = ReadOutput(parser.value(options.output));
+    const QString& name = job.output.name;
+    const bool toOut = name == "-";
+    const bool png = name.endsWith(".png", Qt::CaseInsensitive);
+    const bool txt = name.endsWith(".txt", Qt::CaseInsensitive);
+    const bool svg = name.endsWith(".svg", Qt::CaseInsensitive);
+    const bool pdf = name.endsWith(".pdf", Qt::CaseInsensitive);
+    const bool stream = job.output.stream;
     if ((parser.isSet(options.page) || parser.isSet(options.portrait)) && !pdf)
-        return Usage("--page and --portrait apply to .pdf pages");
+        return Usage("--page und --portrait gelten f\u00FCr .pdf-Seiten");
     if (parser.isSet(options.page)) {
         const QString size = parser.value(options.page);
         if (size.compare("A4", Qt::CaseInsensitive) == 0)
@@ -228,21 +375,21 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
         else if (size.compare("letter", Qt::CaseInsensitive) == 0)
             job.page.size = QPageSize::Letter;
         else
-            return Usage(QString("unknown page size '%1': expected A4, A3 or letter").arg(size));
+            return Usage("unbekanntes Papierformat " + Quoted(size) +
+                         ", erwartet wird A4, A3 oder letter");
     }
     if (parser.isSet(options.portrait))
         job.page.orientation = QPageLayout::Portrait;
 
     if (!parser.isSet(options.element)) {
         if (toOut)
-            return Usage("a picture cannot be written to standard output: give a file");
+            return Usage("ein Bild l\u00E4sst sich nicht mit \"-\" in die Standardausgabe "
+                         "schreiben, bitte eine Datei oder /dev/stdout nennen");
         if (!png && !svg && !pdf && !stream)
-            return Usage(QString("unknown output type '%1': the table is written as .png, .svg "
-                                 "or .pdf")
-                             .arg(job.output));
+            return UnknownType(job.output, "die Tabelle wird als .png, .svg oder .pdf geschrieben");
         job.format = svg ? Job::Format::Svg : pdf ? Job::Format::Pdf : Job::Format::Png;
         if (parser.isSet(options.scale) && job.format != Job::Format::Png)
-            return Usage("--scale applies to .png pictures: SVG and PDF are drawn in shapes");
+            return Usage(kScaleForPng);
         std::variant<table::ViewState, Failure> view = ReadView(parser, options);
         if (auto* failure = std::get_if<Failure>(&view))
             return *failure;
@@ -252,17 +399,18 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
 
     for (const QCommandLineOption* tableOption :
          {&options.property, &options.year, &options.temperature, &options.hide, &options.blank,
-          &options.grey})
+          &options.grey, &options.palette})
         if (parser.isSet(*tableOption))
-            return Usage(QString("--%1 applies to the table, not to --element")
-                             .arg(tableOption->names().last()));
-    const QString name = parser.value(options.element);
-    const std::optional<int> z = ElementNamed(name);
+            return Usage(Dashed(tableOption->names().last()) +
+                         " gilt f\u00FCr die Tabelle, nicht f\u00FCr --element");
+    const QString element = parser.value(options.element);
+    const std::optional<int> z = ElementNamed(element);
     if (!z)
-        return Usage(
-            QString("unknown element '%1': expected 1..118 or a symbol such as Fe").arg(name));
+        return Usage("unbekanntes Element " + Quoted(element) +
+                     ", erwartet wird 1 bis 118 oder ein Symbol wie Fe");
     if (!data::IsOnTable(*z))
-        return Usage(QString("element %1 has no cell in the table and cannot be shown").arg(*z));
+        return Usage("das Element " + QString::number(*z) +
+                     " hat keine Zelle in der Tabelle und l\u00E4sst sich nicht zeigen");
     job.element = *z;
 
     if (png) {
@@ -271,37 +419,41 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     }
     if (svg || pdf) {
         if (parser.isSet(options.scale))
-            return Usage("--scale applies to .png pictures: SVG and PDF are drawn in shapes");
+            return Usage(kScaleForPng);
         job.kind = Job::Kind::Details;
         job.format = svg ? Job::Format::Svg : Job::Format::Pdf;
         return job;
     }
     if (!toOut && !txt && !stream)
-        return Usage(QString("unknown output type '%1': use .txt for the details, .png for the "
-                             "isotope chart, or .svg or .pdf for both")
-                         .arg(job.output));
+        return UnknownType(job.output, "die Details werden als .txt geschrieben, die "
+                                       "Isotopengrafik als .png, beides als .svg oder .pdf");
     if (parser.isSet(options.scale))
-        return Usage("--scale applies to pictures, not to the text of the details");
+        return Usage("--scale gilt f\u00FCr Bilder, nicht f\u00FCr den Text der Details");
     job.kind = Job::Kind::Listing;
     return job;
 }
 
-std::optional<Failure> WriteFile(const QString& path, const QByteArray& bytes) {
-    if (const std::optional<QString> reason = platform::WriteWholeFile(path, bytes))
-        return Failure{kExitWriteFailed, QString("cannot write '%1': %2").arg(path, *reason)};
+std::optional<Failure> WriteOut(QIODevice& out, const QByteArray& bytes) {
+    if (const std::optional<QString> reason = platform::WriteWholeStream(out, bytes))
+        return Failure{kExitWriteFailed,
+                       "die Standardausgabe l\u00E4sst sich nicht schreiben: " + *reason};
     return std::nullopt;
 }
 
-std::optional<Failure> WriteOut(QIODevice& out, const QByteArray& bytes) {
-    if (out.write(bytes) != bytes.size())
-        return Failure{kExitWriteFailed, "cannot write to standard output"};
+std::optional<Failure> Write(const Output& output, QIODevice& out, const QByteArray& bytes) {
+    if (output.standardOutput)
+        return WriteOut(out, bytes);
+    if (const std::optional<QString> reason =
+            platform::WriteWholeFile(platform::FileNameBytes(output.name), bytes))
+        return Failure{kExitWriteFailed,
+                       Quoted(output.name) + " l\u00E4sst sich nicht schreiben: " + *reason};
     return std::nullopt;
 }
 
 std::variant<QByteArray, Failure> Png(const QImage& image) {
     if (std::optional<QByteArray> bytes = PngBytes(image))
         return *std::move(bytes);
-    return Failure{kExitWriteFailed, "cannot encode the picture as PNG"};
+    return Failure{kExitWriteFailed, "das Bild l\u00E4sst sich nicht als PNG kodieren"};
 }
 
 std::optional<Failure> Perform(const Job& job, QIODevice& out) {
@@ -331,13 +483,28 @@ std::optional<Failure> Perform(const Job& job, QIODevice& out) {
         break;
     case Job::Kind::Listing:
         bytes = DetailText(job.element, platform::UserDecimalSeparator());
-        if (job.output == "-")
-            return WriteOut(out, std::get<QByteArray>(bytes));
         break;
     }
     if (const auto* failure = std::get_if<Failure>(&bytes))
         return *failure;
-    return WriteFile(job.output, std::get<QByteArray>(bytes));
+    return Write(job.output, out, std::get<QByteArray>(bytes));
+}
+
+// The property list, to standard output or to the output given: text, as a .txt file, "-" or a
+// stream.
+std::optional<Failure> ListProperties(const QCommandLineParser& parser, const Options& options,
+                                      QIODevice& out) {
+    QByteArray list;
+    for (const table::Property& property : table::kProperties)
+        list += QByteArray::number(table::Index(property.kind)) + '\t' +
+                QByteArray(property.caption.data(), qsizetype(property.caption.size())) + '\n';
+    if (!parser.isSet(options.output))
+        return WriteOut(out, list);
+    const Output output = ReadOutput(parser.value(options.output));
+    if (!output.standardOutput && !output.stream &&
+        !output.name.endsWith(".txt", Qt::CaseInsensitive))
+        return UnknownType(output, "die Liste der Eigenschaften wird als .txt geschrieben");
+    return Write(output, out, list);
 }
 
 } // namespace
@@ -385,32 +552,26 @@ QByteArray DetailText(int z, std::string_view decimalSeparator) {
 
 int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     const auto fail = [&](const Failure& failure) {
-        err.write(QString("%1: %2\n").arg(QString::fromUtf8(kToolName), failure.message).toUtf8());
+        err.write((QString::fromUtf8(kToolName) + ": " + failure.message + '\n').toUtf8());
         return failure.exitCode;
     };
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Writes the periodic table, an element's details or its isotope chart for teaching "
-        "material, as the window shows them.");
     const Options options(parser);
     if (!parser.parse(arguments))
-        return fail(Usage(parser.errorText()));
+        return fail(ParseFailure(parser, options, arguments));
+    if (const std::optional<Failure> repeated = RepeatedOption(parser, options))
+        return fail(*repeated);
 
     std::optional<Failure> failure;
     if (parser.isSet(options.help)) {
-        failure = WriteOut(out, parser.helpText().toUtf8());
+        failure = WriteOut(out, HelpText(options).toUtf8());
     } else if (parser.isSet(options.version)) {
-        failure = WriteOut(
-            out, QString("%1 %2\n")
-                     .arg(QString::fromUtf8(kToolName), QCoreApplication::applicationVersion())
-                     .toUtf8());
+        failure = WriteOut(out, (QString::fromUtf8(kToolName) + ' ' +
+                                 QCoreApplication::applicationVersion() + '\n')
+                                    .toUtf8());
     } else if (parser.isSet(options.listProperties)) {
-        QByteArray list;
-        for (const table::Property& property : table::kProperties)
-            list += QByteArray::number(table::Index(property.kind)) + '\t' +
-                    QByteArray(property.caption.data(), qsizetype(property.caption.size())) + '\n';
-        failure = WriteOut(out, list);
+        failure = ListProperties(parser, options, out);
     } else {
         const std::variant<Job, Failure> job = ReadJob(parser, options);
         if (const auto* invalid = std::get_if<Failure>(&job))

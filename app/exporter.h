@@ -50,10 +50,12 @@ QImage IsotopeChartPicture(int z, double scale);
 // isotope lines with their tabs, each line ended by "\n". Abundances use `decimalSeparator`.
 QByteArray DetailText(int z, std::string_view decimalSeparator);
 
-// Runs the tool on `arguments` (the program name first, as QCoreApplication::arguments() gives
-// them) and returns its exit code. Help, the version, the property list and text for "-" go to
-// `out`; a failure is one line on `err`, and leaves no output file behind and an existing one
-// unchanged. Pictures need a QGuiApplication.
+// Runs the tool on `arguments` (the program name first; file names are taken by
+// platform::FileNameBytes, so a command line decoded by platform::FileNameFromBytes reaches the
+// system byte for byte) and returns its exit code. Help, the version, the property list and text
+// for "-" go to `out`, as does whatever is written to a name of that very file (/dev/stdout); a
+// failure is one German line on `err`, with the system's reason as the system words it, and leaves
+// no output file behind and an existing one unchanged. Pictures need a QGuiApplication.
 int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err);
 
 } // namespace pse::app

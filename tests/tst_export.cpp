@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,22 +41,26 @@ struct Result {
     QByteArray err;
 };
 
-// Runs the tool in `directory` without QT_QPA_PLATFORM and without a display; its standard output
-// goes to `outFile` if one is given. A `fileSizeLimit` makes every write to a regular file fail
-// past that many bytes, as a full disk does.
+// Runs the tool in `directory` without QT_QPA_PLATFORM and without a display, with `settings`
+// (NAME=VALUE) added to the environment; its standard output is appended to `outFile` if one is
+// given. A `fileSizeLimit` makes every write to a regular file fail past that many bytes, as a
+// full disk does; SIGXFSZ is left at its default, as a shell leaves it.
 Result Export(const QString& directory, const QStringList& arguments,
-              const QString& outFile = QString(), rlim_t fileSizeLimit = RLIM_INFINITY) {
+              const QString& outFile = QString(), rlim_t fileSizeLimit = RLIM_INFINITY,
+              const QStringList& settings = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(name));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(directory);
     if (!outFile.isEmpty())
-        process.setStandardOutputFile(outFile);
+        process.setStandardOutputFile(outFile, QIODevice::Append);
     if (fileSizeLimit != RLIM_INFINITY)
         process.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+            std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
@@ -66,6 +71,33 @@ Result Export(const QString& directory, const QStringList& arguments,
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+// Runs the tool with `arguments` as these very bytes, which need not be text, through the shell's
+// printf: QProcess passes only what a QString holds.
+Result ExportBytes(const QString& directory, const QByteArrayList& arguments) {
+    QByteArray script = "exec \"$0\"";
+    for (const QByteArray& argument : arguments) {
+        script += " \"$(printf '";
+        for (const char byte : argument)
+            script += '\\' + QByteArray::number(static_cast<unsigned char>(byte), 8);
+        script += "')\"";
+    }
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.start("sh", {"-c", QString::fromLatin1(script), QStringLiteral(EXPORT_TOOL)});
+    Result result;
+    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// The message line for a file the tool cannot write.
+QByteArray CannotWrite(const QByteArray& shownName, int error) {
+    return "periodensystem-export: \xE2\x80\x9E" + shownName +
+           "\xE2\x80\x9C l\xC3\xA4sst sich nicht schreiben: " + std::strerror(error) + "\n";
 }
 
 QImage WindowTable(const table::ViewState& view, double scale = 1.0) {
@@ -147,6 +179,21 @@ private slots:
     void badInput();
     void badInputLeavesExistingFileAlone_data();
     void badInputLeavesExistingFileAlone();
+    void messages_data();
+    void messages();
+    void propertyListToOutput();
+    void longName_data();
+    void longName();
+    void symlinkLoopIsReported_data();
+    void symlinkLoopIsReported();
+    void nameBytesAreKept_data();
+    void nameBytesAreKept();
+    void standardOutputAsAFile_data();
+    void standardOutputAsAFile();
+    void sessionScalingChangesNoPixel_data();
+    void sessionScalingChangesNoPixel();
+    void replacingKeepsTheMode_data();
+    void replacingKeepsTheMode();
 
 private:
     QString Path(const QString& name) const { return dir_->filePath(name); }
@@ -451,6 +498,10 @@ void TestExport::listProperties() {
 void TestExport::helpAndVersion() {
     const Result help = Export(dir_->path(), {"--help"});
     QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.startsWith("Aufruf: periodensystem-export [Optionen] --output DATEI\n"),
+             help.out.constData());
+    for (const char* german : {"\nOptionen:\n", "Zeigt diese Hilfe.", "Vorgabe klassisch."})
+        QVERIFY2(help.out.contains(german), german);
     for (const char* option : {"--property", "--year", "--temperature", "--hide", "--element",
                                "--scale", "--output", "--list-properties", "--version"})
         QVERIFY2(help.out.contains(option), option);
@@ -483,8 +534,9 @@ void TestExport::writeFailureKeepsTheOldFile_data() {
     QTest::newRow("chart") << QStringList{"-e", "Sn"} << "sn.png" << 1000;
 }
 
-// The disk fills up while the tool writes: it fails with the system's reason in one line, and the
-// file that was there stays as it was, with no temporary file left beside it.
+// The disk fills up, or a file size limit is reached, while the tool writes: it fails with the
+// system's reason in one line instead of being ended by SIGXFSZ, and the file that was there stays
+// as it was, with no temporary file left beside it.
 void TestExport::writeFailureKeepsTheOldFile() {
     QFETCH(QStringList, options);
     QFETCH(QString, name);
@@ -497,8 +549,7 @@ void TestExport::writeFailureKeepsTheOldFile() {
     old.close();
     const Result run = Export(dir_->path(), options + QStringList{"-o", name}, QString(), limit);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, "periodensystem-export: cannot write '" + name.toUtf8() +
-                          "': " + std::strerror(EFBIG) + "\n");
+    QCOMPARE(run.err, CannotWrite(name.toUtf8(), EFBIG));
     QCOMPARE(Contents(Path(name)), before);
     QCOMPARE(FilesWritten(), QStringList{name});
 }
@@ -520,8 +571,7 @@ void TestExport::deviceIsWrittenIntoNotReplaced() {
 
     const Result run = Export(dir_->path(), {"-e", "Fe", "-o", output});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, "periodensystem-export: cannot write '" + output.toUtf8() +
-                          "': " + std::strerror(ENOSPC) + "\n");
+    QCOMPARE(run.err, CannotWrite(output.toUtf8(), ENOSPC));
     struct stat device {};
     QCOMPARE(stat("/dev/full", &device), 0);
     QVERIFY(S_ISCHR(device.st_mode));
@@ -561,7 +611,9 @@ void TestExport::fullStandardOutputFails() {
         QSKIP("needs /dev/full");
     const Result run = Export(dir_->path(), arguments, "/dev/full");
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, QByteArray("periodensystem-export: cannot write to standard output\n"));
+    QCOMPARE(run.err, QByteArray("periodensystem-export: die Standardausgabe l\xC3\xA4sst sich "
+                                 "nicht schreiben: ") +
+                          std::strerror(ENOSPC) + '\n');
 }
 
 void TestExport::badInput_data() {
@@ -613,6 +665,27 @@ void TestExport::badInput_data() {
     QTest::newRow("unknown option") << QStringList{"--colour", "red", "-o", "t.png"} << usage;
     QTest::newRow("missing value") << QStringList{"-o", "t.png", "--year"} << usage;
     QTest::newRow("stray argument") << QStringList{"-o", "t.png", "Fe"} << usage;
+    QTest::newRow("palette with element")
+        << QStringList{"-e", "Fe", "--palette", "bogus", "-o", "fe.txt"} << usage;
+    QTest::newRow("property twice") << QStringList{"-p", "1", "-p", "2", "-o", "t.png"} << usage;
+    QTest::newRow("property by both names")
+        << QStringList{"-p", "1", "--property", "1", "-o", "t.png"} << usage;
+    QTest::newRow("two outputs") << QStringList{"-o", "a.png", "-o", "b.png"} << usage;
+    QTest::newRow("element twice") << QStringList{"-e", "Fe", "-e", "Cu", "-o", "e.txt"} << usage;
+    QTest::newRow("year with a trailing blank")
+        << QStringList{"-y", "1600 ", "-o", "t.png"} << usage;
+    QTest::newRow("temperature with a leading blank")
+        << QStringList{"-t", " 20", "-o", "t.png"} << usage;
+    QTest::newRow("temperature with a trailing blank")
+        << QStringList{"-t", "20 ", "-o", "t.png"} << usage;
+    QTest::newRow("scale with a trailing blank") << QStringList{"-s", "2 ", "-o", "t.png"} << usage;
+    QTest::newRow("property number with a trailing blank")
+        << QStringList{"-p", "3 ", "-o", "t.png"} << usage;
+    QTest::newRow("element number with a leading blank")
+        << QStringList{"-e", " 26", "-o", "e.txt"} << usage;
+    QTest::newRow("flag with a value") << QStringList{"--grey=ja", "-o", "t.png"} << usage;
+    QTest::newRow("property list as a picture")
+        << QStringList{"--list-properties", "-o", "l.png"} << usage;
     QTest::newRow("directory that does not exist")
         << QStringList{"-o", "missing/t.png"} << writeFailed;
     QTest::newRow("text into a missing directory")
@@ -666,6 +739,279 @@ void TestExport::badInputLeavesExistingFileAlone() {
         QVERIFY(QDir(Path(name)).isEmpty());
     else
         QCOMPARE(Contents(Path(name)), before);
+}
+
+void TestExport::messages_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("line"); // after "periodensystem-export: "
+
+    QTest::newRow("%1 as a property")
+        << QStringList{"-p", "%1", "-o", "t.png"} << 2
+        << QByteArray("unbekannte Eigenschaft \xE2\x80\x9E%1\xE2\x80\x9C, erwartet wird 0 bis 19 "
+                      "oder eine Bezeichnung aus --list-properties");
+    QTest::newRow("%1%2 as a scale")
+        << QStringList{"-s", "%1%2", "-o", "t.png"} << 2
+        << QByteArray("ung\xC3\xBCltiger Ma\xC3\x9F"
+                      "stab \xE2\x80\x9E%1%2\xE2\x80\x9C, erwartet wird eine Zahl von 0.5 bis 8");
+    QTest::newRow("%2 in a family")
+        << QStringList{"--hide", "%2", "-o", "t.png"} << 2
+        << QByteArray("unbekannte Familie \xE2\x80\x9E%2\xE2\x80\x9C, erwartet wird eine von: "
+                      "Leichtmetalle, Metalle, Nichtmetalle, Halogene, Edelgase, Hauptgruppen, "
+                      "Nebengruppen, Lanthanide, Aktinide");
+    QTest::newRow("line end in a file name")
+        << QStringList{"-o", "a\nb/t.png"} << 1
+        << CannotWrite("a\\nb/t.png", ENOENT).mid(23).chopped(1);
+    QTest::newRow("tab and escape in an element")
+        << QStringList{"-e", "F\te\x1B", "-o", "e.txt"} << 2
+        << QByteArray("unbekanntes Element \xE2\x80\x9E"
+                      "F\\te\\x1b\xE2\x80\x9C, erwartet wird 1 bis 118 oder ein Symbol wie Fe");
+    QTest::newRow("missing value")
+        << QStringList{"-o", "t.png", "--year"} << 2
+        << QByteArray("\xE2\x80\x9E--year\xE2\x80\x9C braucht einen Wert");
+    QTest::newRow("unknown option")
+        << QStringList{"--colour", "red"} << 2
+        << QByteArray("unbekannte Option \xE2\x80\x9E--colour\xE2\x80\x9C, --help nennt alle "
+                      "Optionen");
+    QTest::newRow("repeated option") << QStringList{"-o", "a.png", "--output", "b.png"} << 2
+                                     << QByteArray("--output steht mehrmals, jede Option au\xC3\x9F"
+                                                   "er --hide gilt nur einmal");
+    QTest::newRow("palette with element")
+        << QStringList{"-e", "Fe", "--palette", "bogus", "-o", "fe.txt"} << 2
+        << QByteArray("--palette gilt f\xC3\xBCr die Tabelle, nicht f\xC3\xBCr --element");
+}
+
+// The lines are German, the user's text in them exactly as given and on that one line.
+void TestExport::messages() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, line);
+
+    const Result run = Export(dir_->path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, "periodensystem-export: " + line + '\n');
+    QCOMPARE(FilesWritten(), QStringList());
+}
+
+// With an output the property list goes there, not to standard output.
+void TestExport::propertyListToOutput() {
+    const Result toStdout = Export(dir_->path(), {"--list-properties"});
+    const Result run = Export(dir_->path(), {"--list-properties", "-o", "liste.txt"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(Contents(Path("liste.txt")), toStdout.out);
+}
+
+void TestExport::longName_data() {
+    QTest::addColumn<int>("length"); // in bytes, ".txt" included
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("error"); // 0 for success
+
+    QTest::newRow("249 replaced") << 249 << true << 0;
+    QTest::newRow("250 replaced") << 250 << true << 0;
+    QTest::newRow("255 replaced") << 255 << true << 0;
+    QTest::newRow("255 new") << 255 << false << 0;
+    QTest::newRow("256, too long") << 256 << false << ENAMETOOLONG;
+}
+
+// A name up to the longest the file system holds is replaced like any other; a longer one fails
+// with the system's reason.
+void TestExport::longName() {
+    QFETCH(int, length);
+    QFETCH(bool, existing);
+    QFETCH(int, error);
+
+    const QString name = QString(length - 4, u'n') + ".txt";
+    if (existing) {
+        QFile old(Path(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the older file\n");
+    }
+    const Result run = Export(dir_->path(), {"-e", "Fe", "-o", name});
+    if (error == 0) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(Contents(Path(name)), WindowListing(26));
+        QCOMPARE(FilesWritten(), QStringList{name});
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, CannotWrite(name.toUtf8(), error));
+        QCOMPARE(FilesWritten(), QStringList());
+    }
+}
+
+void TestExport::symlinkLoopIsReported_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("table, a link to itself") << QStringList{} << "loop.png"
+                                             << "loop.png";
+    QTest::newRow("details, two links in a ring") << QStringList{"-e", "Fe"} << "a.txt"
+                                                  << "b.txt";
+}
+
+// As cp reports it, and no link is replaced by a file.
+void TestExport::symlinkLoopIsReported() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+
+    QVERIFY(QFile::link(target, Path(name)));
+    if (target != name)
+        QVERIFY(QFile::link(name, Path(target)));
+    const Result run = Export(dir_->path(), options + QStringList{"-o", name});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, CannotWrite(name.toUtf8(), ELOOP));
+    QVERIFY(QFileInfo(Path(name)).isSymLink());
+    QCOMPARE(QFileInfo(Path(name)).symLinkTarget(), Path(target));
+}
+
+void TestExport::nameBytesAreKept_data() {
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("written"); // the file's name as bytes, if the run writes
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("table, a Latin-1 byte")
+        << QByteArrayList{"-o", "\xFF.png"} << QByteArray("\xFF.png") << QByteArray();
+    QTest::newRow("details, a cut UTF-8 character")
+        << QByteArrayList{"-e", "Fe", "-o", "\xC3.txt"} << QByteArray("\xC3.txt") << QByteArray();
+    QTest::newRow("umlaut in UTF-8")
+        << QByteArrayList{"-o", "\xC3\xA4.png"} << QByteArray("\xC3\xA4.png") << QByteArray();
+    QTest::newRow("shown in the message")
+        << QByteArrayList{"-o", "fehlt/\xFF\xC3\xA4.png"} << QByteArray()
+        << CannotWrite("fehlt/\\xff\xC3\xA4.png", ENOENT);
+}
+
+// A file name that is not UTF-8 is written as the bytes the user gave, and shown escaped.
+void TestExport::nameBytesAreKept() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, err);
+
+    const Result run = ExportBytes(dir_->path(), arguments);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, err.isEmpty() ? 0 : 1);
+    // Qt cannot list or remove a name that is not UTF-8: the directory is read, and the file
+    // removed, by its bytes.
+    const QByteArray directory = QFile::encodeName(dir_->path());
+    QByteArrayList names;
+    if (DIR* entries = opendir(directory.constData())) {
+        while (const dirent* entry = readdir(entries))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << entry->d_name;
+        closedir(entries);
+    }
+    QCOMPARE(names, written.isEmpty() ? QByteArrayList() : QByteArrayList{written});
+    if (!written.isEmpty()) {
+        struct stat file {};
+        QCOMPARE(stat(directory + '/' + written, &file), 0);
+        QVERIFY(S_ISREG(file.st_mode) && file.st_size > 0);
+        QCOMPARE(unlink(directory + '/' + written), 0);
+    }
+}
+
+void TestExport::standardOutputAsAFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("before"); // in the file already, appended to
+    QTest::addColumn<bool>("picture");
+
+    QTest::newRow("table to /dev/stdout")
+        << QStringList{"-p", "5", "-o", "/dev/stdout"} << QByteArray() << true;
+    QTest::newRow("table to /proc/self/fd/1")
+        << QStringList{"-p", "5", "-o", "/proc/self/fd/1"} << QByteArray() << true;
+    QTest::newRow("details appended")
+        << QStringList{"-e", "Fe", "-o", "/dev/stdout"} << QByteArray("before\n") << false;
+}
+
+// Standard output redirected to a file takes what a pipe takes, written through the open
+// descriptor, so that ">>" still appends.
+void TestExport::standardOutputAsAFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, picture);
+    if (!QFileInfo::exists(arguments.last()))
+        QSKIP("needs /dev/stdout and /proc");
+
+    QFile file(Path("out"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    const Result run = Export(dir_->path(), arguments, Path("out"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QByteArray written = Contents(Path("out"));
+    QVERIFY(written.startsWith(before));
+    if (picture)
+        QVERIFY(SamePixels(QImage::fromData(written.mid(before.size()), "PNG"),
+                           WindowTable(table::ShownView(P::Density))));
+    else
+        QCOMPARE(written.mid(before.size()), WindowListing(26));
+    QCOMPARE(FilesWritten(), QStringList{"out"});
+}
+
+void TestExport::sessionScalingChangesNoPixel_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("setting");
+
+    QTest::newRow("table, QT_SCALE_FACTOR") << QStringList{"-p", "6"} << "QT_SCALE_FACTOR=3";
+    QTest::newRow("table, QT_FONT_DPI") << QStringList{"-p", "6"} << "QT_FONT_DPI=300";
+    QTest::newRow("table, QT_SCREEN_SCALE_FACTORS")
+        << QStringList{"-p", "6"} << "QT_SCREEN_SCALE_FACTORS=2";
+    QTest::newRow("chart, QT_SCALE_FACTOR") << QStringList{"-e", "Sn"} << "QT_SCALE_FACTOR=3";
+}
+
+// The pictures do not depend on the session's scaling: byte for byte those of a plain run.
+void TestExport::sessionScalingChangesNoPixel() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, setting);
+
+    QCOMPARE(Export(dir_->path(), options + QStringList{"-o", "plain.png"}).exitCode, 0);
+    QCOMPARE(Export(dir_->path(), options + QStringList{"-o", "scaled.png"}, QString(),
+                    RLIM_INFINITY, {setting})
+                 .exitCode,
+             0);
+    const QByteArray plain = Contents(Path("plain.png"));
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(Contents(Path("scaled.png")) == plain);
+}
+
+void TestExport::replacingKeepsTheMode_data() {
+    QTest::addColumn<int>("mode");     // of the file replaced; -1 for a new file
+    QTest::addColumn<int>("expected"); // -1: what the umask leaves of 0666
+
+    QTest::newRow("read-only 0444") << 0444 << 0444;
+    QTest::newRow("owner may only read 0400") << 0400 << 0400;
+    QTest::newRow("private 0600") << 0600 << 0600;
+    QTest::newRow("group-writable 0664") << 0664 << 0664;
+    QTest::newRow("executable 0755") << 0755 << 0755;
+    QTest::newRow("set-user-ID dropped") << 04755 << 0755;
+    QTest::newRow("new file") << -1 << -1;
+}
+
+// A replaced file keeps its permissions; a new one gets those the umask leaves.
+void TestExport::replacingKeepsTheMode() {
+    QFETCH(int, mode);
+    QFETCH(int, expected);
+
+    const QByteArray path = QFile::encodeName(Path("fe.txt"));
+    if (mode >= 0) {
+        QFile old(Path("fe.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the older file\n");
+        old.close();
+        QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
+    }
+    const mode_t umaskNow = umask(0);
+    umask(umaskNow);
+
+    QCOMPARE(Export(dir_->path(), {"-e", "Fe", "-o", "fe.txt"}).exitCode, 0);
+    QCOMPARE(Contents(Path("fe.txt")), WindowListing(26));
+    struct stat file {};
+    QCOMPARE(stat(path.constData(), &file), 0);
+    QCOMPARE(file.st_mode & 07777, expected >= 0 ? mode_t(expected) : 0666 & ~umaskNow);
+    QCOMPARE(FilesWritten(), QStringList{"fe.txt"});
 }
 
 QTEST_MAIN(TestExport)
