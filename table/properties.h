@@ -153,8 +153,10 @@ inline constexpr std::array<std::string_view, kClassCount> RadiusLegend(std::str
 
 } // namespace properties
 
-// Where a legend caption names another interval than its class covers, the range here is the
-// one that counts; the captions are shown unchanged.
+// Each legend caption names the values of its class as they are written ("1342 °C" under
+// "1000 - 1800 °C"), a bound read to the whole unit the class is decided on, so "1 - 100 °C" holds
+// 100.5 °C; a class with elements that have no value says so ("-", "unbekannt"), alone or beside
+// its numbers ("bis 100, -"). tests/tst_legend_truth.cpp holds every cell to its caption.
 inline constexpr std::array<Property, kPropertyCount> kProperties{{
     {
         .kind = PropertyKind::OxideCharacter,
@@ -181,7 +183,8 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .writing = Writing::ClassCaption,
     },
     {
-        // Tenths, from the stored two decimals. 1..6 fall to class 6 with the values above 3.2.
+        // Tenths, from the stored two decimals. 0 is the noble gases and the elements without a
+        // value. 1..6 fall to class 6 with the values above 3.2.
         .kind = PropertyKind::Electronegativity,
         .caption = "Elektronegativität",
         .section = "[Neg]",
@@ -189,7 +192,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .factor = 10,
         .ranges = {{0, 0, 0}, {1, 7, 9}, {2, 10, 14}, {3, 15, 19}, {4, 20, 24}, {5, 25, 32}},
         .otherwise = 6,
-        .legend = {"0", "0.7 ... 0.9", "1.0 ... 1.4", "1.5 ... 1.9", "2.0 ... 2.4", "2.4 ... 3.2",
+        .legend = {"-", "0.7 ... 0.9", "1.0 ... 1.4", "1.5 ... 1.9", "2.0 ... 2.4", "2.4 ... 3.2",
                    "über 3.2"},
         .zeroIsNone = true, // the noble gases
     },
@@ -209,7 +212,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
                    {7, 1950, 2019}},
         .otherwise = 0,
         .legend = {"Altertum", "bis 1699", "1700 - 1749", "1750 - 1799", "1800 - 1849",
-                   "1850 - 1899", "1900 - 1949", "nach 1950"},
+                   "1850 - 1899", "1900 - 1949", "ab 1950"},
         .writing = Writing::Year,
     },
     {
@@ -255,8 +258,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .unit = " °C",
     },
     {
-        // °C. Class 2 ends at 1000 although its caption names 1400. Class 9 "unbekannt" takes
-        // the fallback and the rest.
+        // °C. Class 9 "unbekannt" takes the fallback and the rest.
         .kind = PropertyKind::BoilingPoint,
         .caption = "Siedetemperatur",
         .section = "[SiTemp]",
@@ -272,7 +274,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
                    {7, 4001, 5000},
                    {8, 5001, 6000}},
         .otherwise = 9,
-        .legend = {"unter -100 °C", "-100 - 200 °C", "200 - 1400 °C", "1400 - 1800 °C",
+        .legend = {"unter -100 °C", "-100 - 200 °C", "200 - 1000 °C", "1000 - 1800 °C",
                    "1800 - 2400 °C", "2400 - 3000 °C", "3000 - 4000 °C", "4000 - 5000 °C",
                    "über 5000 °C", "unbekannt"},
         .unit = " °C",
@@ -311,7 +313,8 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .unit = " V",
     },
     {
-        // Tenths of the stored ppm. Class 8 is never given.
+        // Tenths of the stored ppm, so class 0 ends below 0.2; a line that is no number reads as
+        // 0 and sits there too. Class 8 is never given and has no caption.
         .kind = PropertyKind::CrustalAbundance,
         .caption = "Vorkommen Erdrinde",
         .section = "[Erde]",
@@ -326,8 +329,8 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
                    {6, 1001, 2000},
                    {7, 2001, 25000}},
         .otherwise = 9,
-        .legend = {"unter 0.1", "0.1 - 1", "1 - 5", "5 - 10", "10 - 50", "50 - 100", "100 - 200",
-                   "200 - 2500", "-", "über 2500"},
+        .legend = {"unter 0.2, -", "0.2 - 1", "1 - 5", "5 - 10", "10 - 50", "50 - 100", "100 - 200",
+                   "200 - 2500", "", "über 2500"},
         .unit = " ppm",
     },
     {
@@ -343,8 +346,8 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .unit = " Å",
     },
     {
-        // kJ/mol. Each class covers the interval that the next class's caption names; class 9
-        // takes the fallback and the rest.
+        // kJ/mol. Class 0 holds the values up to 100 and the 0 written where there is none;
+        // class 9 "unbekannt" takes the fallback and the rest.
         .kind = PropertyKind::FormationEnthalpy,
         .caption = "Bildungsenthalpie",
         .section = "[Enthalpie]",
@@ -360,14 +363,15 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
                    {7, 701, 800},
                    {8, 801, 25000}},
         .otherwise = 9,
-        .legend = {"-", "0 - 100", "101 - 200", "201 - 300", "301 - 400", "401 - 500", "501 - 600",
-                   "601 - 700", "701 - 800", "> 800"},
+        .legend = {"bis 100, -", "101 - 200", "201 - 300", "301 - 400", "401 - 500", "501 - 600",
+                   "601 - 700", "701 - 800", "über 800", "unbekannt"},
         .unit = " kJ/mol",
         .zeroIsNone = true, // the noble gases and the elements without a value
     },
     {
-        // Class = valence + 3, and 9 from +6 on. The table holds -3..+7; a valence below -3
-        // would give a negative class, so it takes class 0 like -3.
+        // Class = valence + 3, and 9 from +6 on. The table holds -3..+7 and no 0: class 3 is the
+        // elements without a valence, whose line reads as 0. A valence below -3 would give a
+        // negative class, so it takes class 0 like -3.
         .kind = PropertyKind::PrincipalValence,
         .caption = "Hauptwertigkeit",
         .section = "[Wert]",
@@ -384,11 +388,11 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
                    {8, 5, 5},
                    {9, 6, properties::kMax}},
         .otherwise = 0,
-        .legend = {"-3", "-2", "-1", "0", "+1", "+2", "+3", "+4", "+5", "+6, +7"},
+        .legend = {"-3", "-2", "-1", "-", "+1", "+2", "+3", "+4", "+5", "+6, +7"},
         .writing = Writing::Valence,
     },
     {
-        // Hundredths of a volt. Class 8 ends at 3500 although its caption names 40 V.
+        // Hundredths of a volt.
         .kind = PropertyKind::SecondIonisation,
         .caption = "2.Ionisierungspotential",
         .section = "[IVolt2]",
@@ -405,7 +409,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
                    {8, 3001, 3500}},
         .otherwise = 9,
         .legend = {"-", "bis 8 V", "8 - 10 V", "10 - 12 V", "12 - 15 V", "15 - 20 V", "20 - 25 V",
-                   "25 - 30 V", "30 - 40 V", "über 40 V"},
+                   "25 - 30 V", "30 - 35 V", "über 35 V"},
         .unit = " V",
     },
     {

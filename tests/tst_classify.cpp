@@ -220,7 +220,7 @@ void TestClassify::propertyValueClasses_data() {
     QTest::newRow("Vorkommen Erdrinde 25000") << P::CrustalAbundance << 25000 << 7;
     QTest::newRow("Vorkommen Erdrinde 25001") << P::CrustalAbundance << 25001 << 9;
     QTest::newRow("Vorkommen Erdrinde -1") << P::CrustalAbundance << -1 << 9;
-    QTest::newRow("Bildungsenthalpie 100 is -") << P::FormationEnthalpy << 100 << 0;
+    QTest::newRow("Bildungsenthalpie 100") << P::FormationEnthalpy << 100 << 0;
     QTest::newRow("Bildungsenthalpie 101") << P::FormationEnthalpy << 101 << 1;
     QTest::newRow("Bildungsenthalpie tungsten 849") << P::FormationEnthalpy << 849 << 8;
     QTest::newRow("Bildungsenthalpie no number") << P::FormationEnthalpy << -10000 << 9;

@@ -37,16 +37,16 @@ void TestProperties::legendBlocks_data() {
         {7, "Wasserstoff"},
         {8, "Gruppe I"},
         {7, "Leichtmetalle"},
-        {7, "0"},
+        {7, "-"},
         {8, "Altertum"},
         {9, "Gas"},
         {10, "unter -100 °C"},
         {10, "unter -100 °C"},
         {10, "unbekannt"},
         {10, "-"},
-        {10, "unter 0.1"},
+        {9, "unter 0.2, -"},
         {10, "-"},
-        {10, "-"},
+        {10, "bis 100, -"},
         {10, "-3"},
         {10, "-"},
         {9, "-"},
@@ -84,12 +84,12 @@ void TestProperties::legendCaptions_data() {
     QTest::newRow("density unit") << P::Density << 2 << "0 - 1 g/cm³";
     QTest::newRow("density class 9 empty") << P::Density << 9 << "";
     QTest::newRow("melting unknown") << P::MeltingPoint << 9 << "unbekannt";
-    QTest::newRow("boiling caption naming 1400") << P::BoilingPoint << 2 << "200 - 1400 °C";
+    QTest::newRow("boiling up to 1000") << P::BoilingPoint << 2 << "200 - 1000 °C";
     QTest::newRow("ionic radius unknown") << P::IonicRadius << 0 << "unbekannt";
     QTest::newRow("atomic radius dash") << P::AtomicRadius << 0 << "-";
     QTest::newRow("radius in angstrom") << P::AtomicRadius << 9 << "> 2.5 Å";
-    QTest::newRow("abundance class 8") << P::CrustalAbundance << 8 << "-";
-    QTest::newRow("enthalpy shifted") << P::FormationEnthalpy << 8 << "701 - 800";
+    QTest::newRow("abundance class 8 empty") << P::CrustalAbundance << 8 << "";
+    QTest::newRow("enthalpy above 800") << P::FormationEnthalpy << 8 << "über 800";
     QTest::newRow("valence") << P::PrincipalValence << 9 << "+6, +7";
     QTest::newRow("third ionisation class 9 empty") << P::ThirdIonisation << 9 << "";
     QTest::newRow("crystal face-centred") << P::CrystalStructure << 2 << "flächenzentriert";
