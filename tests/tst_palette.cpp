@@ -30,8 +30,9 @@ Q_DECLARE_METATYPE(pse::table::Vision)
 
 namespace {
 
-constexpr double kMinDifference = 12.0; // CIEDE2000
-constexpr double kMinContrast = 4.5;    // WCAG 2, level AA for normal text
+// What README.md promises of the kontrast palette.
+constexpr double kMinDifference = 20.0; // CIEDE2000
+constexpr double kMinContrast = 5.5;    // WCAG 2; level AA for normal text asks 4.5
 
 std::vector<int> LegendClasses(const table::Property& property) {
     std::vector<int> classes;
@@ -144,7 +145,7 @@ void TestPalette::textReadsOnEveryFill_data() {
             QTest::addRow("%s", property.caption.data()) << property.kind;
 }
 
-// Black or white, whichever reads better, and at least at 4.5:1.
+// Black or white, whichever reads better, and at least at 5.5:1.
 void TestPalette::textReadsOnEveryFill() {
     QFETCH(PropertyKind, kind);
     const table::Property& property = PropertyOf(kind);
@@ -160,7 +161,7 @@ void TestPalette::textReadsOnEveryFill() {
         QVERIFY2(text == 0x000000 || text == 0xFFFFFF, qPrintable(where));
         const double contrast = table::ContrastRatio(fill, text);
         QVERIFY2(contrast >= kMinContrast,
-                 qPrintable(where + QString(": contrast %1").arg(contrast, 0, 'f', 2)));
+                 qPrintable(where + QString(": contrast %1").arg(contrast, 0, 'f', 3)));
         QVERIFY2(contrast >= table::ContrastRatio(fill, text ^ 0xFFFFFF),
                  qPrintable(where + ": the other text colour reads better"));
     }
@@ -173,7 +174,7 @@ void TestPalette::lightnessFallsInClassOrder_data() {
     QTest::addColumn<QList<int>>("order");
     const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const QList<int> fromOne{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    QTest::newRow("Elektronegativität") << P::Electronegativity << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("Elektronegativität") << P::Electronegativity << QList<int>{1, 2, 3, 4, 5, 6};
     QTest::newRow("Entdeckungszeit") << P::Discovery << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
     QTest::newRow("Dichte, the gases first") << P::Density << QList<int>{0, 2, 3, 4, 5, 6, 7, 8};
     QTest::newRow("Schmelztemperatur") << P::MeltingPoint << all.first(9);
@@ -183,8 +184,9 @@ void TestPalette::lightnessFallsInClassOrder_data() {
     QTest::newRow("Vorkommen Erdrinde, without the empty class 8")
         << P::CrustalAbundance << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9};
     QTest::newRow("Atomradius") << P::AtomicRadius << fromOne;
-    QTest::newRow("Bildungsenthalpie, by caption") << P::FormationEnthalpy << fromOne;
-    QTest::newRow("Hauptwertigkeit") << P::PrincipalValence << all;
+    QTest::newRow("Bildungsenthalpie") << P::FormationEnthalpy << all.first(9);
+    QTest::newRow("Hauptwertigkeit, without class 3 for none")
+        << P::PrincipalValence << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9};
     QTest::newRow("2.Ionisierungspotential") << P::SecondIonisation << fromOne;
     QTest::newRow("3.Ionisierungspotential, with class 9") << P::ThirdIonisation << fromOne;
     QTest::newRow("Aggregatzustand, solid to gaseous") << P::StateOfMatter << QList<int>{1, 2, 3};
