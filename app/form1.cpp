@@ -132,7 +132,12 @@ void Form1::BuildOptions(QWidget* p8) {
     CL1 = new platform::CheckListBox(p8, QColor::fromRgb(kBackground), 14);
     CL1->setObjectName(QStringLiteral("CL1"));
     layout_.Place(CL1, QRect(0, 30, 179, 144));
-    layout_.OnZoom([this](double zoom) { CL1->SetItemHeight(platform::Zoomed(14, zoom)); });
+    layout_.OnZoom([this](double zoom) {
+        // The zoomed line, but never more than the zoomed box holds for every item: their edges
+        // round apart, and at 75 % 144 pixels become 108 for ten lines of 11.
+        CL1->SetItemHeight(std::min(platform::Zoomed(14, zoom),
+                                    CL1->height() / int(table::kFilterCaptions.size())));
+    });
     for (std::string_view caption : table::kFilterCaptions)
         CL1->AddItem(QString::fromUtf8(caption));
     connect(CL1, &platform::CheckListBox::Click, this, &Form1::CL1C);
@@ -280,20 +285,39 @@ QRect Form1::FreeArea() const {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QMargins Form1::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    // An X11 window manager frames the window only once it is mapped, after the show event, and
+    // Qt learns of the frame later still: until then a title bar and borders as large as the
+    // common desktops draw them (GNOME 37 pixels, KDE 30, Xfce 26) are reserved, so that a window
+    // opened as large as fits does not push its title bar off the screen.
+    constexpr QMargins kUnmappedX11Frame(4, 40, 4, 4);
+    if (known.isNull() && !testAttribute(Qt::WA_Mapped) &&
+        QGuiApplication::platformName() == QStringLiteral("xcb"))
+        return kUnmappedX11Frame;
+    return known;
+}
+
 // The frame on the screen's free area: centred when `centre`, else moved only as far as needed,
 // its title bar on screen in any case.
 void Form1::KeepOnScreen(bool centre) {
     const QRect free = FreeArea();
     if (free.isEmpty())
         return;
-    QRect frame = frameGeometry();
+    const QMargins margins = FrameMargins();
+    QRect frame = geometry().marginsAdded(margins);
     if (centre)
         frame.moveCenter(free.center());
     frame.moveRight(std::min(frame.right(), free.right()));
     frame.moveBottom(std::min(frame.bottom(), free.bottom()));
     frame.moveLeft(std::max(frame.left(), free.left()));
     frame.moveTop(std::max(frame.top(), free.top()));
-    move(frame.topLeft());
+    // move() places the frame as Qt knows it, which before the window manager's is none: the
+    // client area goes where it belongs inside the expected frame.
+    move(frame.topLeft() + QPoint(margins.left(), margins.top()) - (geometry().topLeft() - pos()));
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -302,11 +326,7 @@ void Form1::showEvent(QShowEvent* event) {
         return; // restored from minimised: the window shows again, it is not shown anew
     const QRect free = FreeArea();
     if (!free.isEmpty()) {
-        const QMargins frame(geometry().left() - frameGeometry().left(),
-                             geometry().top() - frameGeometry().top(),
-                             frameGeometry().right() - geometry().right(),
-                             frameGeometry().bottom() - geometry().bottom());
-        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(frame).size());
+        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(FrameMargins()).size());
         if (fitted < Zoom())
             layout_.Apply(this, fitted);
         KeepOnScreen(true);
@@ -513,20 +533,50 @@ std::optional<QString> Form1::SaveView(const QString& path) const {
     return platform::WriteWholeFile(path, bytes);
 }
 
-void Form1::PrintView(QPrinter& printer) const {
-    QPainter painter(&printer);
+std::optional<QString> Form1::PrintView(QPrinter& printer) const {
+    printer.setDocName(TableTitle(view_)); // the job's name in the queue, the PDF's title
+    printer.setCreator(PageFooter());
+    table::ViewState printed = view_;
+    if (printer.colorMode() == QPrinter::GrayScale) // the classes told apart in grey
+        printed.palette = table::Palette::Grey;
+    if (const QString path = printer.outputFileName(); !path.isEmpty()) {
+        // Into a file the page goes whole or not at all, as Ctrl+S saves: a failing write (a full
+        // disk) keeps the old file and is reported, never leaves a cut-off one.
+        return platform::WriteWholeFile(path, TablePdf(printed, printer.pageLayout(),
+                                                       printer.resolution(), printer.docName(),
+                                                       PageFooter()));
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("Der Drucker \u201E%1\u201C nimmt keinen Auftrag an.")
+            .arg(printer.printerName());
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    DrawTablePage(painter, QRectF(0, 0, area.width(), area.height()), view_, PageFooter());
+    DrawTablePage(painter, QRectF(0, 0, area.width(), area.height()), printed, PageFooter());
+    if (!painter.end())
+        return QStringLiteral(
+                   "Der Auftrag an \u201E%1\u201C lie\u00DF sich nicht abschlie\u00DFen.")
+            .arg(printer.printerName());
+    return std::nullopt;
 }
 
 void Form1::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    printer.setDocName(TableTitle(view_));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tabelle drucken"));
-    if (dialog.exec() == QDialog::Accepted)
-        PrintView(printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<QString> reason = PrintView(printer)) {
+        const QString path = printer.outputFileName();
+        QMessageBox::warning(
+            this, QStringLiteral("Drucken"),
+            path.isEmpty()
+                ? QStringLiteral("Die Tabelle lie\u00DF sich nicht drucken: %1").arg(*reason)
+                : QStringLiteral("\u201E%1\u201C lie\u00DF sich nicht schreiben: %2")
+                      .arg(QDir::toNativeSeparators(path), *reason));
+    }
 }
 
 void Form1::Save() {

@@ -70,8 +70,11 @@ public:
     // Nothing on success, else the reason in German.
     std::optional<QString> SaveView(const QString& path) const;
     // Prints the current view onto `printer`: the title line, the table and its legend fitted to
-    // the printer's page within its margins.
-    void PrintView(QPrinter& printer) const;
+    // the printer's page within its margins and centred on it, as a job named after the title
+    // line; in grey levels where the printer prints in greyscale. A printer printing into a file
+    // replaces the file whole, keeping the old one on failure. Nothing on success, else the
+    // reason in German.
+    std::optional<QString> PrintView(QPrinter& printer) const;
     // Ctrl+C: the detail list's heading and lines as text (tabs kept, so they paste as two
     // columns) while the list has the focus, else the table as a picture at screen resolution.
     void Copy() const;
@@ -86,6 +89,9 @@ protected:
 private:
     QRect FreeArea() const;
     void KeepOnScreen(bool centre);
+    // The window frame's margins around the client area, logical pixels: as the platform reports
+    // them, or as they are to be expected where the window manager has not framed it yet.
+    QMargins FrameMargins() const;
     void BuildShortcuts();
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);

@@ -1,27 +1,100 @@
 #include "form1.h"
+#include "language.h"
 #include "palettes.h"
 #include "start_guard.h"
+#include "worksheet.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace {
 
+// Qt's own options, which QApplication takes from the command line itself, with one dash or two:
+// those followed by a value ("-platform offscreen"), those standing alone, and those written
+// with "=" ("-style=fusion").
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue{"platform",
+                                                               "platformpluginpath",
+                                                               "platformtheme",
+                                                               "plugin",
+                                                               "qwindowgeometry",
+                                                               "geometry",
+                                                               "qwindowtitle",
+                                                               "title",
+                                                               "qwindowicon",
+                                                               "icon",
+                                                               "session",
+                                                               "style",
+                                                               "stylesheet",
+                                                               "display",
+                                                               "name",
+                                                               "visual"};
+constexpr std::array<std::string_view, 7> kQtFlags{"reverse", "nograb",      "dograb",     "sync",
+                                                   "cmap",    "widgetcount", "testability"};
+constexpr std::array<std::string_view, 3> kQtOptionsWithEquals{
+    "style=", "stylesheet=", "qmljsdebugger="};
+
+// The option's name without its dashes, empty for an argument that is no option.
+QString OptionName(const QString& argument) {
+    if (!argument.startsWith(u'-') || argument == QStringLiteral("--"))
+        return {};
+    return argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+template <std::size_t N>
+bool Names(const std::array<std::string_view, N>& names, const QString& name) {
+    const QByteArray latin = name.toLatin1();
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view known) { return latin == known.data(); });
+}
+
+// The value given to Qt's option `qtOption` ("platform"), empty if none.
+QString QtOptionValue(const QStringList& arguments, const QString& qtOption) {
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
+        if (OptionName(arguments[i]) == qtOption)
+            return arguments[i + 1];
+    return {};
+}
+
+// `arguments` without Qt's own options and their values, which are QApplication's to read.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString name = i == 0 ? QString() : OptionName(arguments[i]);
+        if (Names(kQtOptionsWithValue, name))
+            ++i; // and its value
+        else if (!Names(kQtFlags, name) &&
+                 !std::any_of(kQtOptionsWithEquals.begin(), kQtOptionsWithEquals.end(),
+                              [&](std::string_view prefix) {
+                                  return name.startsWith(QLatin1String(prefix.data()));
+                              }))
+            rest << arguments[i];
+    }
+    return rest;
+}
+
 // The one line a user reads when the window cannot be shown: what is missing and what to set.
-QString NoDisplayLine() {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+// `arguments` may name the platform and the X display, as the environment does.
+QString NoDisplayLine(const QStringList& arguments) {
+    QString platform = QtOptionValue(arguments, QStringLiteral("platform"));
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         return QStringLiteral(
                    "periodensystem: Die Anzeigeplattform \u201E%1\u201C aus QT_QPA_PLATFORM "
-                   "l\u00E4sst sich nicht starten; bitte QT_QPA_PLATFORM entfernen oder "
-                   "auf eine verf\u00FCgbare Plattform setzen.")
+                   "oder -platform l\u00E4sst sich nicht starten; bitte eine verf\u00FCgbare "
+                   "Plattform angeben oder QT_QPA_PLATFORM entfernen.")
             .arg(platform);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QString x11 = qEnvironmentVariable("DISPLAY");
+    QString x11 = QtOptionValue(arguments, QStringLiteral("display"));
+    if (x11.isEmpty())
+        x11 = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (x11.isEmpty() && wayland.isEmpty())
         return QStringLiteral(
@@ -45,10 +118,19 @@ struct StartOptions {
     pse::table::Palette palette = pse::table::Palette::Classic;
 };
 
-// How the window starts: "--zoom PERCENT" (50..300), "--palette kontrast"; or the line that says
-// what is wrong.
-std::variant<StartOptions, QString> ReadStartOptions(const QStringList& arguments) {
+// What the program says instead of opening its window: the usage for --help, the version for
+// --version, both on standard output.
+struct Answer {
+    QString text;
+};
+
+// How the window starts: "--zoom PERCENT" (50..300), "--palette kontrast"; Qt's own options
+// ("-platform", "-display", "-style" ...) are left to QApplication. Or what --help and --version
+// answer, or the line that says what is wrong, naming the option as the user wrote it.
+std::variant<StartOptions, Answer, QString> ReadStartOptions(const QStringList& given) {
+    const QStringList arguments = WithoutQtOptions(given);
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("Vergrößerung des Fensters in Prozent (50 bis "
                                                  "300), etwa 150 für den Beamer."),
@@ -58,17 +140,57 @@ std::variant<StartOptions, QString> ReadStartOptions(const QStringList& argument
                                                     "(kontrastreich, auch bei "
                                                     "Farbsehschw\u00E4che unterscheidbar)."),
                                      QStringLiteral("Farben"));
-    parser.addOption(zoom);
-    parser.addOption(palette);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Diese Hilfe zeigen."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Die Version zeigen."));
+    parser.addOptions({zoom, palette, help, version});
+    // An option as the user wrote it, "-zoom" or "--zoom", without a value given with "=".
+    const auto writtenAs = [&](const QString& name) {
+        for (const QString& argument : arguments.mid(1))
+            if (OptionName(argument).section(u'=', 0, 0) == name)
+                return argument.section(u'=', 0, 0);
+        return QStringLiteral("--") + name;
+    };
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return QStringLiteral("periodensystem: unbekannte Option \u201E%1\u201C; bekannt ist "
-                                  "nur --zoom PROZENT und --palette FARBEN")
-                .arg((parser.unknownOptionNames().first().size() > 1 ? "--" : "-") +
-                     parser.unknownOptionNames().first());
-        return QStringLiteral("periodensystem: --zoom braucht eine Angabe in Prozent, etwa "
-                              "--zoom 150, --palette klassisch oder kontrast");
+            return QStringLiteral("periodensystem: unbekannte Option \u201E%1\u201C; bekannt "
+                                  "sind --zoom PROZENT, --palette FARBEN, --help und --version")
+                .arg(writtenAs(parser.unknownOptionNames().first()));
+        // A value can be missing only after the last argument.
+        const QString last = OptionName(arguments.last());
+        if (palette.names().contains(last))
+            return QStringLiteral("periodensystem: %1 braucht die Farben, klassisch oder "
+                                  "kontrast")
+                .arg(writtenAs(last));
+        if (zoom.names().contains(last))
+            return QStringLiteral("periodensystem: %1 braucht eine Angabe in Prozent, etwa "
+                                  "--zoom 150")
+                .arg(writtenAs(last));
+        for (const QString& argument : arguments.mid(1)) // "--help=..."
+            if (const QString name = OptionName(argument).section(u'=', 0, 0);
+                argument.contains(u'=') &&
+                (help.names().contains(name) || version.names().contains(name)))
+                return QStringLiteral("periodensystem: %1 nimmt keine Angabe")
+                    .arg(argument.section(u'=', 0, 0));
+        return QStringLiteral("periodensystem: die Optionen lassen sich nicht lesen");
     }
+    if (parser.isSet(help))
+        return Answer{QStringLiteral(
+            "Aufruf: periodensystem [--zoom PROZENT] [--palette FARBEN]\n"
+            "Das Periodensystem der Elemente, nach einer von zwanzig Eigenschaften gef\u00E4rbt.\n"
+            "\n"
+            "  --zoom PROZENT    Vergr\u00F6\u00DFerung des Fensters, 50 bis 300 (etwa 150 "
+            "f\u00FCr den Beamer)\n"
+            "  --palette FARBEN  klassisch oder kontrast (kontrastreich, auch bei "
+            "Farbsehschw\u00E4che)\n"
+            "  -h, --help        diese Hilfe\n"
+            "  -v, --version     die Version\n"
+            "\n"
+            "Dazu die Optionen von Qt wie -platform, -display und -style.\n"
+            "Im Fenster listet F1 alle Tastenk\u00FCrzel.\n")};
+    if (parser.isSet(version))
+        return Answer{pse::app::PageFooter() + u'\n'};
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("periodensystem: unerwartetes Argument \u201E%1\u201C")
             .arg(parser.positionalArguments().first());
@@ -79,8 +201,9 @@ std::variant<StartOptions, QString> ReadStartOptions(const QStringList& argument
         const int percent = text.toInt(&ok);
         if (!ok || percent < 50 || percent > 300 || text.startsWith(u'+') || text.startsWith(u' '))
             return QStringLiteral("periodensystem: ung\u00FCltige Vergr\u00F6\u00DFerung "
-                                  "\u201E%1\u201C, erwartet wird eine ganze Zahl von 50 bis 300")
-                .arg(text);
+                                  "\u201E%1\u201C f\u00FCr %2, erwartet wird eine ganze Zahl "
+                                  "von 50 bis 300")
+                .arg(text, writtenAs(QStringLiteral("zoom")));
         options.zoom = percent / 100.0;
     }
     if (parser.isSet(palette)) {
@@ -88,9 +211,9 @@ std::variant<StartOptions, QString> ReadStartOptions(const QStringList& argument
         if (text.compare(QStringLiteral("kontrast"), Qt::CaseInsensitive) == 0)
             options.palette = pse::table::Palette::Kontrast;
         else if (text.compare(QStringLiteral("klassisch"), Qt::CaseInsensitive) != 0)
-            return QStringLiteral("periodensystem: unbekannte Farben \u201E%1\u201C, erwartet "
-                                  "wird klassisch oder kontrast")
-                .arg(text);
+            return QStringLiteral("periodensystem: unbekannte Farben \u201E%1\u201C f\u00FCr "
+                                  "%2, erwartet wird klassisch oder kontrast")
+                .arg(text, writtenAs(QStringLiteral("palette")));
     }
     return options;
 }
@@ -101,20 +224,26 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const std::variant<StartOptions, QString> options = ReadStartOptions(arguments);
+    const std::variant<StartOptions, Answer, QString> options = ReadStartOptions(arguments);
     if (const auto* wrong = std::get_if<QString>(&options)) {
         std::fprintf(stderr, "%s\n", wrong->toLocal8Bit().constData());
         return 2;
+    }
+    if (const auto* answer = std::get_if<Answer>(&options)) {
+        std::fputs(answer->text.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
     // The window is laid out in pixels at 96 dpi and follows the desktop's scale factor, fractions
     // included (125 %, 150 %), drawing its table and chart at the screen's own resolution.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    std::optional<pse::platform::PlatformStartGuard> noDisplay(std::in_place, NoDisplayLine());
+    std::optional<pse::platform::PlatformStartGuard> noDisplay(std::in_place,
+                                                               NoDisplayLine(arguments));
     QApplication application(argc, argv);
     noDisplay.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.periodensystem.Periodensystem"));
+    pse::platform::UseGerman(application); // the print, file and message dialogs too
     pse::app::Form1 window;
     window.SetZoom(std::get<StartOptions>(options).zoom);
     window.SetPalette(std::get<StartOptions>(options).palette);

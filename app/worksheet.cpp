@@ -58,13 +58,15 @@ details::ElementDetails Details(int z) {
 }
 
 // Draws `height` logical pixels 871 wide by `draw`, with `footer` below, scaled together to fit
-// `area` and centred across it.
+// `area`, centred across it and, where `vertical` says so, down it.
 void DrawPage(QPainter& painter, const QRectF& area, int height, const QString& footer,
-              const std::function<void(QPainter&)>& draw) {
+              Qt::Alignment vertical, const std::function<void(QPainter&)>& draw) {
     const double scale =
         std::min(area.width() / data::kTableWidth, area.height() / (height + kFooterHeight));
+    const double below = area.height() - (height + kFooterHeight) * scale;
     painter.save();
-    painter.translate(area.left() + (area.width() - data::kTableWidth * scale) / 2, area.top());
+    painter.translate(area.left() + (area.width() - data::kTableWidth * scale) / 2,
+                      area.top() + (vertical & Qt::AlignVCenter ? below / 2 : 0));
     painter.scale(scale, scale);
     draw(painter);
     painter.setFont(platform::LayoutFont("Verdana", 8));
@@ -74,22 +76,27 @@ void DrawPage(QPainter& painter, const QRectF& area, int height, const QString& 
     painter.restore();
 }
 
-// One PDF page of `format` with 10 mm margins holding DrawPage.
-QByteArray Pdf(const PageFormat& format, const QString& title, const QString& footer, int height,
+QPageLayout Layout(const PageFormat& format) {
+    return QPageLayout(QPageSize(format.size), format.orientation, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+// One PDF page of `layout` at `resolution` dots per inch holding DrawPage.
+QByteArray Pdf(const QPageLayout& layout, int resolution, const QString& title,
+               const QString& footer, int height, Qt::Alignment vertical,
                const std::function<void(QPainter&)>& draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(format.size), format.orientation,
-                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    pdf.setResolution(300);
+    pdf.setPageLayout(layout);
+    pdf.setResolution(resolution);
     pdf.setTitle(title);
     pdf.setCreator(footer);
     QPainter painter(&pdf);
     // The paint rectangle in the writer's device units, the margins already taken off.
     const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    DrawPage(painter, QRectF(0, 0, area.width(), area.height()), height, footer, draw);
+    DrawPage(painter, QRectF(0, 0, area.width(), area.height()), height, footer, vertical, draw);
     painter.end();
     return bytes;
 }
@@ -155,8 +162,9 @@ QByteArray ElementSvg(int z) {
 }
 
 QByteArray ElementPdf(int z, const PageFormat& format, const QString& footer) {
-    return Pdf(format, QString::fromStdString(Details(z).heading).trimmed(), footer,
-               ElementHeight(z), [z](QPainter& painter) { DrawElement(painter, z); });
+    // Read from the top, as a text is: the page starts with the heading.
+    return Pdf(Layout(format), 300, QString::fromStdString(Details(z).heading).trimmed(), footer,
+               ElementHeight(z), Qt::AlignTop, [z](QPainter& painter) { DrawElement(painter, z); });
 }
 
 QImage TablePicture(const table::ViewState& view, double scale) {
@@ -195,7 +203,7 @@ QString TableTitle(const table::ViewState& view) {
 
 void DrawTablePage(QPainter& painter, const QRectF& area, const table::ViewState& view,
                    const QString& footer) {
-    DrawPage(painter, area, kTitleHeight + data::kTableHeight, footer,
+    DrawPage(painter, area, kTitleHeight + data::kTableHeight, footer, Qt::AlignVCenter,
              [&](QPainter& page) { DrawTitledTable(page, view); });
 }
 
@@ -205,8 +213,13 @@ QByteArray TableSvg(const table::ViewState& view) {
 }
 
 QByteArray TablePdf(const table::ViewState& view, const PageFormat& format, const QString& footer) {
-    return Pdf(format, TableTitle(view), footer, kTitleHeight + data::kTableHeight,
-               [&](QPainter& page) { DrawTitledTable(page, view); });
+    return TablePdf(view, Layout(format), 300, TableTitle(view), footer);
+}
+
+QByteArray TablePdf(const table::ViewState& view, const QPageLayout& layout, int resolution,
+                    const QString& title, const QString& footer) {
+    return Pdf(layout, resolution, title, footer, kTitleHeight + data::kTableHeight,
+               Qt::AlignVCenter, [&](QPainter& page) { DrawTitledTable(page, view); });
 }
 
 } // namespace pse::app

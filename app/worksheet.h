@@ -36,7 +36,8 @@ QString PageFooter();
 QString TableTitle(const table::ViewState& view);
 
 // Draws a page for `view` into `area` of `painter` (in the painter's coordinates): the title
-// line, the table below it as large as fits, and `footer` below the table, all scaled together.
+// line, the table below it as large as fits, and `footer` below the table, all scaled together
+// and centred on the area.
 void DrawTablePage(QPainter& painter, const QRectF& area, const table::ViewState& view,
                    const QString& footer);
 
@@ -48,8 +49,12 @@ struct PageFormat {
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
 };
 
-// One PDF page of `format` with 10 mm margins holding DrawTablePage.
+// One PDF page of `format` with 10 mm margins holding DrawTablePage, titled TableTitle(view).
 QByteArray TablePdf(const table::ViewState& view, const PageFormat& format, const QString& footer);
+// One PDF page of `layout` (its margins kept free) at `resolution` dots per inch holding
+// DrawTablePage, with `title` as the document's title: a printer's page, written in memory.
+QByteArray TablePdf(const table::ViewState& view, const QPageLayout& layout, int resolution,
+                    const QString& title, const QString& footer);
 
 // An element's detail area as the window shows it after a click, with all its lines: the heading,
 // the isotope chart and the listing, in logical pixels 871 wide and ElementHeight(z) high.

@@ -27,9 +27,9 @@ if(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_SECTION science)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # Added to what dpkg-shlibdeps finds: the program loads the platform plugin at run time
-    # and cannot open its window without it. The window asks for "Verdana", which fontconfig
-    # serves from DejaVu where it is missing.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+    # and cannot open its window without it; Qt's dialogs speak German through Qt's translations.
+    # The window asks for "Verdana", which fontconfig serves from DejaVu where it is missing.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 else()
     set(CPACK_GENERATOR ZIP)

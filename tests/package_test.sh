@@ -160,6 +160,8 @@ if [ -n "$unpacked" ]; then
             grep -qE '(^|[ ,])libqt6svg6.*libqt6printsupport6|(^|[ ,])libqt6printsupport6.*libqt6svg6' <<<"$depends"
         check "Depends names the Qt platform plugins" \
             grep -qE '(^|[ ,])qt6-qpa-plugins([ (,]|$)' <<<"$depends"
+        check "Depends names Qt's translations (German dialogs)" \
+            grep -qE '(^|[ ,])qt6-translations-l10n([ (,]|$)' <<<"$depends"
     fi
 fi
 

@@ -52,6 +52,10 @@ private slots:
     void windowWithoutDisplay();
     void windowOptions_data();
     void windowOptions();
+    void windowAnswers_data();
+    void windowAnswers();
+    void windowLeavesQtOptionsToQt_data();
+    void windowLeavesQtOptionsToQt();
     void exportToolNeedsNoDisplay_data();
     void exportToolNeedsNoDisplay();
 };
@@ -93,6 +97,12 @@ void TestStartup::windowOptions_data() {
     QTest::newRow("unknown option") << QStringList{"--farbe", "rot"} << QByteArray("--farbe");
     QTest::newRow("stray argument") << QStringList{"Fe"} << QByteArray("Fe");
     QTest::newRow("unknown colours") << QStringList{"--palette", "bunt"} << QByteArray("bunt");
+    QTest::newRow("colours without a value")
+        << QStringList{"--palette"} << QByteArray("--palette braucht die Farben");
+    QTest::newRow("zoom after a Qt option, without a value")
+        << QStringList{"-platform", "offscreen", "-zoom"} << QByteArray("-zoom braucht");
+    QTest::newRow("unknown option with one dash")
+        << QStringList{"-farbe"} << QByteArray("\xE2\x80\x9E-farbe\xE2\x80\x9C");
 }
 
 // A wrong option is one German line and exit code 2, found before any display is needed.
@@ -105,6 +115,53 @@ void TestStartup::windowOptions() {
     QVERIFY2(run.err.startsWith("periodensystem: "), run.err.constData());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains(named), run.err.constData());
+}
+
+void TestStartup::windowAnswers_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("said"); // what standard output must hold
+
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray("Aufruf: periodensystem");
+    QTest::newRow("short help") << QStringList{"-h"} << QByteArray("--zoom PROZENT");
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray("Periodensystem 0.");
+    QTest::newRow("help after Qt's options")
+        << QStringList{"-platform", "offscreen", "-style", "fusion", "--help"}
+        << QByteArray("--palette FARBEN");
+}
+
+// --help and --version answer in German on standard output and exit 0, with no display needed.
+void TestStartup::windowAnswers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, said);
+
+    const Run run = Start(QStringLiteral(WINDOW_PROGRAM), arguments, kNoDisplay);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.contains(said), run.out.constData());
+}
+
+void TestStartup::windowLeavesQtOptionsToQt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("named");
+
+    QTest::newRow("-platform") << QStringList{"-platform", "nirgendwo"}
+                               << QByteArray("\xE2\x80\x9Enirgendwo\xE2\x80\x9C");
+    QTest::newRow("--platform with a zoom")
+        << QStringList{"--zoom", "150", "--platform", "nirgendwo"} << QByteArray("nirgendwo");
+    QTest::newRow("-display") << QStringList{"-display", ":987"}
+                              << QByteArray("\xE2\x80\x9E:987\xE2\x80\x9C");
+}
+
+// Qt's own options reach QApplication: the window then fails on the platform or display they
+// name, exit 1, not on an option it would not know.
+void TestStartup::windowLeavesQtOptionsToQt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, named);
+
+    const Run run = Start(QStringLiteral(WINDOW_PROGRAM), arguments, kNoDisplay);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(named), run.err.constData());
+    QVERIFY2(!run.err.contains("Option"), run.err.constData());
 }
 
 void TestStartup::exportToolNeedsNoDisplay_data() {
