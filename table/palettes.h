@@ -31,7 +31,7 @@ struct ClassFill {
 
 // From scripts/palette/design_kontrast.py. Within every legend any two swatches differ by
 // CIEDE2000 >= 20 in normal vision and in simulated protanopia, deuteranopia and tritanopia (the
-// classic colours come down to 0.9, and repeat a blue); every text has a WCAG contrast of 5.4:1 or
+// classic colours come down to 0.9, and repeat a blue); every text has a WCAG contrast of 5.5:1 or
 // more. Lightness falls from class 0 to 9 in steps of at least 4 L*, so that ordered classes
 // (temperatures, radii, years) read light to dark even where their hues look alike.
 inline constexpr std::array<ClassFill, 10> kKontrast{{
@@ -40,7 +40,7 @@ inline constexpr std::array<ClassFill, 10> kKontrast{{
     {0xB1C0ED, 0x000000},
     {0x15AA8D, 0x000000},
     {0xDE9B12, 0x000000},
-    {0x6E818D, 0x000000},
+    {0x6F828D, 0x000000},
     {0x7A6E37, 0xFFFFFF},
     {0x0E05A6, 0xFFFFFF},
     {0xBD012D, 0xFFFFFF},

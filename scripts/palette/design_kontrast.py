@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Finds the "kontrast" class palette: ten fills for readers with a colour-vision deficiency.
 
-Every pair of swatches that share a legend must differ by CIEDE2000 >= 12 under normal vision and
+Every pair of swatches that share a legend must differ by CIEDE2000 >= 20 under normal vision and
 under simulated protanopia, deuteranopia and tritanopia (Machado, Oliveira, Fernandes 2009,
 severity 1.0), and every fill must carry black or white text at a WCAG contrast of at least
-4.5:1. One palette serves all twenty properties, so its lightness falls from class 0 to class 9:
+5.5:1. One palette serves all twenty properties, so its lightness falls from class 0 to class 9:
 the ordered properties (temperatures, radii, energies, years, ...) then read light to dark in
 class order. A seeded annealing search maximises the smallest difference; the result is the same
 on every run.
@@ -23,8 +23,8 @@ import random
 import re
 import sys
 
-MIN_DIFFERENCE = 12.0  # CIEDE2000, in every vision
-MIN_CONTRAST = 4.5  # WCAG 2, for the cell texts
+MIN_DIFFERENCE = 20.0  # CIEDE2000, in every vision
+MIN_CONTRAST = 5.5  # WCAG 2, for the cell texts
 MIN_LIGHTNESS_STEP = 4.0  # L* between neighbouring classes, so that the order reads
 LIGHTEST = 95.0  # L* of class 0 at most: a swatch must still stand out from the white legend
 DARKEST = 20.0  # L* of class 9 at least: darker cells would read as holes in the black outlines
@@ -35,17 +35,17 @@ PROPERTIES = [
     ("Oxideigenschaft", [0, 1, 2, 3, 4, 5, 6], []),
     ("Haupt-, Nebengruppen", [0, 1, 2, 3, 4, 5, 6, 7], []),
     ("Metalle, Nichtmetalle", [0, 1, 2, 3, 4, 5, 6], []),
-    ("Elektronegativität", [0, 1, 2, 3, 4, 5, 6], [0, 1, 2, 3, 4, 5, 6]),
+    ("Elektronegativität", [0, 1, 2, 3, 4, 5, 6], [1, 2, 3, 4, 5, 6]),
     ("Entdeckungszeit", [0, 1, 2, 3, 4, 5, 6, 7], [0, 1, 2, 3, 4, 5, 6, 7]),
     ("Dichte", [0, 1, 2, 3, 4, 5, 6, 7, 8], [0, 2, 3, 4, 5, 6, 7, 8]),
     ("Schmelztemperatur", list(range(10)), [0, 1, 2, 3, 4, 5, 6, 7, 8]),
     ("Siedetemperatur", list(range(10)), [0, 1, 2, 3, 4, 5, 6, 7, 8]),
     ("Ionenradius", list(range(10)), [1, 2, 3, 4, 5, 6, 7, 8, 9]),
     ("Ionisierungsspannung", list(range(10)), [1, 2, 3, 4, 5, 6, 7, 8, 9]),
-    ("Vorkommen Erdrinde", list(range(10)), [0, 1, 2, 3, 4, 5, 6, 7, 9]),
+    ("Vorkommen Erdrinde", [0, 1, 2, 3, 4, 5, 6, 7, 9], [0, 1, 2, 3, 4, 5, 6, 7, 9]),
     ("Atomradius", list(range(10)), [1, 2, 3, 4, 5, 6, 7, 8, 9]),
-    ("Bildungsenthalpie", list(range(10)), [1, 2, 3, 4, 5, 6, 7, 8, 9]),
-    ("Hauptwertigkeit", list(range(10)), list(range(10))),
+    ("Bildungsenthalpie", list(range(10)), [0, 1, 2, 3, 4, 5, 6, 7, 8]),
+    ("Hauptwertigkeit", list(range(10)), [0, 1, 2, 4, 5, 6, 7, 8, 9]),
     ("2.Ionisierungspotential", list(range(10)), [1, 2, 3, 4, 5, 6, 7, 8, 9]),
     ("3.Ionisierungspotential", [0, 1, 2, 3, 4, 5, 6, 7, 8], [1, 2, 3, 4, 5, 6, 7, 8, 9]),
     ("Kristallstruktur", [0, 1, 2, 3, 4, 5, 6, 7, 8], []),
