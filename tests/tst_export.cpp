@@ -186,6 +186,7 @@ private slots:
     void longName();
     void symlinkLoopIsReported_data();
     void symlinkLoopIsReported();
+    void symlinkStaysALink();
     void nameBytesAreKept_data();
     void nameBytesAreKept();
     void standardOutputAsAFile_data();
@@ -198,7 +199,9 @@ private slots:
 private:
     QString Path(const QString& name) const { return dir_->filePath(name); }
     QStringList FilesWritten() const {
-        return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        // Hidden: a temporary file left behind; System: a broken symlink.
+        return QDir(dir_->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     }
 
     std::optional<QTemporaryDir> dir_;
@@ -866,6 +869,25 @@ void TestExport::symlinkLoopIsReported() {
     QCOMPARE(run.err, CannotWrite(name.toUtf8(), ELOOP));
     QVERIFY(QFileInfo(Path(name)).isSymLink());
     QCOMPARE(QFileInfo(Path(name)).symLinkTarget(), Path(target));
+    QCOMPARE(FilesWritten().size(), target == name ? 1 : 2);
+}
+
+// A symlink to a file stays: the file it names is replaced, beside that file.
+void TestExport::symlinkStaysALink() {
+    QVERIFY(QDir(dir_->path()).mkdir("real"));
+    QFile old(Path("real/fe.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the older file\n");
+    old.close();
+    QVERIFY(QFile::link("real/fe.txt", Path("fe.txt")));
+
+    const Result run = Export(dir_->path(), {"-e", "Fe", "-o", "fe.txt"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QFileInfo(Path("fe.txt")).symLinkTarget(), Path("real/fe.txt"));
+    QCOMPARE(Contents(Path("real/fe.txt")), WindowListing(26));
+    QCOMPARE(FilesWritten(), (QStringList{"fe.txt", "real"}));
+    QCOMPARE(QDir(Path("real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"fe.txt"});
 }
 
 void TestExport::nameBytesAreKept_data() {
