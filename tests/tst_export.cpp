@@ -764,7 +764,9 @@ void TestExport::messages_data() {
                       "Nebengruppen, Lanthanide, Aktinide");
     QTest::newRow("line end in a file name")
         << QStringList{"-o", "a\nb/t.png"} << 1
-        << CannotWrite("a\\nb/t.png", ENOENT).mid(23).chopped(1);
+        << "\xE2\x80\x9E"
+           "a\\nb/t.png\xE2\x80\x9C l\xC3\xA4sst sich nicht schreiben: " +
+               QByteArray(std::strerror(ENOENT));
     QTest::newRow("tab and escape in an element")
         << QStringList{"-e", "F\te\x1B", "-o", "e.txt"} << 2
         << QByteArray("unbekanntes Element \xE2\x80\x9E"
