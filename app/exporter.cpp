@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+#include <algorithm>
 #include <variant>
+#include <vector>
 
 namespace pse::app {
 namespace {
