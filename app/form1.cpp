@@ -6,6 +6,7 @@
 #include "hit_test.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
+#include "legend.h"
 #include "listing.h"
 #include "navigation.h"
 #include "number_format.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,6 +74,39 @@ QLabel* Label(platform::ZoomLayout& layout, QWidget* parent, const char* name,
     label->setPalette(palette);
     return label;
 }
+
+// A line of the detail list as it is read aloud: with the decimal comma, and the tabs, which only
+// line the values up, as a pause after the label.
+QString SpokenLine(std::string_view line) {
+    std::string spoken = table::DecimalComma(line);
+    spoken.erase(0, std::min(spoken.find_first_not_of('\t'), spoken.size()));
+    for (std::size_t tab = spoken.find('\t'); tab != std::string::npos; tab = spoken.find('\t'))
+        spoken.replace(tab, 1, ": ");
+    return QString::fromStdString(spoken);
+}
+
+// The texts the legend draws and where, in the order it draws them; nothing else is kept.
+class LegendTexts final : public platform::Canvas {
+public:
+    struct Text {
+        platform::Point at;
+        QString text;
+        std::string font;
+        int points;
+    };
+    std::vector<Text> texts;
+
+    int Width() const override { return data::kTableWidth; }
+    int Height() const override { return data::kTableHeight; }
+
+protected:
+    void Fill(const Rect&, platform::Colour) override {}
+    void Plot(platform::Point, platform::Colour) override {}
+    void DrawText(platform::Point at, std::string_view utf8,
+                  const platform::DrawState& state) override {
+        texts.push_back({at, QString::fromUtf8(utf8), state.fontName, state.fontPoints});
+    }
+};
 
 } // namespace
 
@@ -138,6 +173,7 @@ void Form1::BuildOptions(QWidget* p8) {
         CL1->SetItemHeight(std::min(platform::Zoomed(14, zoom),
                                     CL1->height() / int(table::kFilterCaptions.size())));
     });
+    CL1->setAccessibleName(p7->text());
     for (std::string_view caption : table::kFilterCaptions)
         CL1->AddItem(QString::fromUtf8(caption));
     connect(CL1, &platform::CheckListBox::Click, this, &Form1::CL1C);
@@ -146,6 +182,7 @@ void Form1::BuildOptions(QWidget* p8) {
     Label(layout_, panel2, "Label1", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
     Spin1 = new platform::SpinEdit(panel2);
     Spin1->setObjectName(QStringLiteral("Spin1"));
+    Spin1->setAccessibleName(QStringLiteral("Jahr"));
     layout_.Place(Spin1, QRect(80, 4, 73, 23));
     Spin1->SetRange(1500, 2008);
     Spin1->SetValue(view_.year);
@@ -176,6 +213,7 @@ void Form1::BuildOptions(QWidget* p8) {
                    QStringLiteral("Aggregatzustand bei ..."), kNavy);
     Spin2 = new platform::SpinEdit(p8);
     Spin2->setObjectName(QStringLiteral("Spin2"));
+    Spin2->setAccessibleName(QStringLiteral("Temperatur in °C"));
     layout_.Place(Spin2, QRect(32, 576, 73, 23));
     Spin2->SetRange(-273, 1000);
     Spin2->SetValue(view_.temperature);
@@ -201,9 +239,8 @@ void Form1::BuildTableArea(QWidget* p6) {
     PB1->onKey = [this](const QKeyEvent& event) {
         return PB1Key(event);
     };
-    PB1->accessibleItems = [this] {
-        return CellItems();
-    };
+    PB1->SetAccessibleItems([this] { return CellItems(); });
+    PB1->SetFocusedItem(CellIndex(current_)); // where the keyboard starts
     connect(PB1, &platform::PaintBox::MouseDown, this, &Form1::PB1M);
     connect(PB1, &platform::PaintBox::MouseMove, this, &Form1::PB1MouseMove);
     connect(PB1, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
@@ -236,6 +273,7 @@ void Form1::BuildTableArea(QWidget* p6) {
 
     LB2 = new platform::TabListBox(panel1);
     LB2->setObjectName(QStringLiteral("LB2"));
+    LB2->setAccessibleName(QStringLiteral("Details, noch kein Element gewählt"));
     layout_.Place(LB2, kListBox);
     layout_.OnZoom(
         [this](double zoom) { LB2->SetItemHeight(platform::Zoomed(kListLineHeight, zoom)); });
@@ -331,21 +369,40 @@ void Form1::showEvent(QShowEvent* event) {
             layout_.Apply(this, fitted);
         KeepOnScreen(true);
     }
-    // The keyboard starts on the table; Tab goes on to the properties, the filters, the year and
-    // the temperature, and the detail list.
-    QWidget::setTabOrder(PB1, Radiogroup1->checkedButton());
-    QWidget::setTabOrder(Radiogroup1->checkedButton(), CL1);
-    QWidget::setTabOrder(CL1, Spin1);
-    QWidget::setTabOrder(Spin1, Spin2);
-    QWidget::setTabOrder(Spin2, LB2);
-    PB1->setFocus(Qt::OtherFocusReason);
+    PB1->setFocus(Qt::OtherFocusReason); // the keyboard starts on the table
     FormShow();
+}
+
+bool Form1::focusNextPrevChild(bool next) {
+    std::vector<QWidget*> cycle{PB1, Radiogroup1->checkedButton(), CL1, Spin1};
+    if (Spin2->isVisible())
+        cycle.push_back(Spin2);
+    cycle.push_back(LB2);
+    // The control holding the focus: a spin edit's line, any property item.
+    const QWidget* focused = focusWidget();
+    const auto holds = [focused](const QWidget* control) {
+        return control && focused &&
+               (control == focused || control->isAncestorOf(focused) ||
+                (qobject_cast<const QRadioButton*>(control) &&
+                 control->parentWidget()->isAncestorOf(focused)));
+    };
+    const auto at = std::find_if(cycle.begin(), cycle.end(), holds);
+    if (at == cycle.end())
+        return QWidget::focusNextPrevChild(next);
+    const std::size_t place = std::size_t(at - cycle.begin());
+    const std::size_t count = cycle.size();
+    QWidget* target = cycle[next ? (place + 1) % count : (place + count - 1) % count];
+    if (!target)
+        return QWidget::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form1::FormShow() {
     view_.cellWidth = data::kShownCellWidth;
     for (int item = 0; item < table::kHistoryItem; ++item)
-        CL1->SetChecked(item, true); // the history item keeps its mark, but is off until a click
+        CL1->SetChecked(item, true);
+    CL1->SetChecked(table::kHistoryItem, false); // the history filter is off, and shows it
     view_.filter = table::kAllFamilies;
     Spin1Change();
 }
@@ -370,7 +427,9 @@ void Form1::CL1C() {
 }
 
 // Runs the pass now: repaint() paints synchronously, and every paint of PB1 is a whole pass.
+// What the table shows has changed, and so has what a screen reader finds on it.
 void Form1::PaintTable() {
+    PB1->InvalidateAccessibleItems();
     PB1->repaint();
 }
 
@@ -415,12 +474,13 @@ void Form1::ShowElement(int z) {
         details::DescribeElement(z, platform::UserDecimalSeparator());
     LB2->Clear();
     P12->setText(QString::fromStdString(shown.heading));
+    LB2->setAccessibleName(QStringLiteral("Details zu ") + QString::fromUtf8(data::GermanName(z)));
     for (const std::string& line : shown.lines)
-        LB2->Append(line);
+        LB2->Append(line, SpokenLine(line));
     QStringList isotopes;
     for (const std::string& line : shown.lines)
         if (line.starts_with("\tIsotop "))
-            isotopes << QString::fromStdString(line).trimmed();
+            isotopes << SpokenLine(line);
     PB2->setAccessibleName(
         QStringLiteral("Stabile Isotope: ") +
         (isotopes.isEmpty() ? QStringLiteral("keine") : isotopes.join(QStringLiteral("; "))));
@@ -485,6 +545,7 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
     const table::DiscoveryYears years =
         view_.filter[table::kHistoryItem] ? table::BuildDiscoveryYears() : table::DiscoveryYears{};
     std::vector<platform::PaintBox::AccessibleItem> items;
+    std::array<int, table::kClassCount> shownInClass{};
     for (int z = 1; z <= data::kElementCount; ++z) {
         if (!data::IsOnTable(z))
             continue;
@@ -492,6 +553,8 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
             QString::fromStdString(table::SpokenValue(property, z, view_.temperature));
         if (!table::IsElementShown(z, view_.filter, view_.year, years))
             description += QStringLiteral(", ausgeblendet");
+        else if (const std::optional<int> klass = table::ClassOf(property, z, view_.temperature))
+            ++shownInClass[std::size_t(*klass)];
         const data::CellBox cell = data::DrawnCell(z, view_.cellWidth);
         items.push_back(
             {QStringLiteral("%1 %2, %3")
@@ -500,6 +563,33 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
                       QString::fromUtf8(data::ElementSymbol(z))),
              description,
              QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top)});
+    }
+
+    // The legend, where it draws its texts: the title first, then the captions by class.
+    LegendTexts legend;
+    table::DrawLegend(legend, property, view_.cellWidth, view_.temperature, view_.palette);
+    std::size_t text = 0;
+    const auto place = [&](const LegendTexts::Text& drawn) {
+        const QFontMetrics metrics(platform::LayoutFont(drawn.font, drawn.points));
+        return QRect(drawn.at.x, drawn.at.y, metrics.horizontalAdvance(drawn.text),
+                     metrics.height());
+    };
+    if (text < legend.texts.size()) {
+        const LegendTexts::Text& title = legend.texts[text++];
+        items.push_back({QStringLiteral("Legende: ") + title.text, QString(), place(title), false});
+    }
+    for (std::size_t klass = 0; klass < table::kClassCount; ++klass) {
+        const std::string_view caption = property.legend[klass];
+        if (caption.empty() || text >= legend.texts.size())
+            continue;
+        const LegendTexts::Text& drawn = legend.texts[text++];
+        const int count = shownInClass[klass];
+        items.push_back(
+            {QStringLiteral("%1, %2").arg(QString::fromStdString(table::DecimalComma(caption)),
+                                          count == 0   ? QStringLiteral("kein Element")
+                                          : count == 1 ? QStringLiteral("1 Element")
+                                                       : QStringLiteral("%1 Elemente").arg(count)),
+             QString(), place(drawn), false});
     }
     return items;
 }

@@ -85,6 +85,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab go round the table, the properties (the selected one), the filters, the
+    // year, the temperature (while shown) and the detail list, whatever was selected or hidden.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QRect FreeArea() const;
@@ -108,7 +111,9 @@ private:
     void ShowElement(int z);             // the detail area for element z, as a click shows it
     void SetCurrent(int z);              // the cell the keyboard is on
     static int CellIndex(int z);         // z's place among the cells on the table
-    std::vector<platform::PaintBox::AccessibleItem> CellItems() const; // for screen readers
+    // For screen readers: the cells, then the legend's title and its captions, each with the
+    // number of shown cells in its class. Built by PB1 once per change of the table.
+    std::vector<platform::PaintBox::AccessibleItem> CellItems() const;
     void PB2P(QPainter& painter); // paint event of PB2: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
     void Print();    // Ctrl+P: the system's print dialog, then PrintView

@@ -9,10 +9,11 @@ namespace pse::platform {
 
 // A frameless list of items with check boxes.
 //
-// Click() follows the platform's list click: after a mouse click on an item, once the click has
+// Click() follows every change the user makes: a mouse click on an item, once the click has
 // toggled the check box it hit (a click beside the check box selects the item and toggles
-// nothing), and whenever the keyboard moves the current item. The space bar toggles the check
-// mark of the current item without emitting Click().
+// nothing); a move of the current item by the keyboard; and every toggle of a check mark, by the
+// space bar or by an assistive tool's toggle action. One event emits Click() once, however many
+// marks it toggled. A screen reader is told of every change of a mark.
 class CheckListBox : public QListWidget {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ public:
     void AddItem(const QString& caption);
     // False for an index that names no item.
     bool IsChecked(int index) const;
-    // Emits nothing; an index that names no item is ignored.
+    // Emits no Click(); an index that names no item is ignored.
     void SetChecked(int index, bool checked);
 
 signals:
@@ -37,6 +38,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     struct Press {
@@ -46,9 +48,16 @@ private:
 
     void RecordPress(const QMouseEvent* event);
     int RowAt(const QMouseEvent* event) const;
+    void MarkChanged(QListWidgetItem* item);
+    void AnnounceCurrentItem();
+    // Runs an event handler of the base class; true when a mark was toggled meanwhile.
+    template <typename Handler> bool Toggles(Handler handler);
 
     std::optional<Press> press_; // while the left button is down
     int itemHeight_;
+    bool byCode_ = false;  // a mark is being set by AddItem or SetChecked
+    bool inEvent_ = false; // a mouse or key event is being handled
+    bool toggled_ = false; // a mark was toggled during that event
 };
 
 } // namespace pse::platform

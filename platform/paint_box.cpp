@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace pse::platform {
 
@@ -112,12 +113,16 @@ void PaintBox::keyPressEvent(QKeyEvent* event) {
 
 // The surface repaints on a focus change only where the frame appears or goes: QWidget's own
 // handlers would repaint (a whole pass of the table) on every change.
+// Qt tells a screen reader of the surface's focus after this handler; the item the keyboard is
+// on is told after that, so that the cell, not just the table, is what is announced.
 void PaintBox::focusInEvent(QFocusEvent* event) {
     keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
                      event->reason() == Qt::BacktabFocusReason ||
                      event->reason() == Qt::ShortcutFocusReason;
     if (keyboardFocus_)
         update();
+    if (QAccessible::isActive() && focusedItem_ >= 0)
+        QMetaObject::invokeMethod(this, &PaintBox::AnnounceFocusedItem, Qt::QueuedConnection);
 }
 
 void PaintBox::focusOutEvent(QFocusEvent*) {
@@ -125,12 +130,30 @@ void PaintBox::focusOutEvent(QFocusEvent*) {
         update();
 }
 
+void PaintBox::SetAccessibleItems(std::function<std::vector<AccessibleItem>()> build) {
+    buildItems_ = std::move(build);
+    itemsValid_ = false;
+}
+
+const std::vector<PaintBox::AccessibleItem>& PaintBox::AccessibleItems() const {
+    if (!itemsValid_) {
+        items_ = buildItems_ ? buildItems_() : std::vector<AccessibleItem>{};
+        itemsValid_ = true;
+        ++itemBuilds_;
+    }
+    return items_;
+}
+
 void PaintBox::SetFocusedItem(int index) {
     focusedItem_ = index;
-    if (!QAccessible::isActive() || index < 0)
+    AnnounceFocusedItem();
+}
+
+void PaintBox::AnnounceFocusedItem() {
+    if (!QAccessible::isActive() || focusedItem_ < 0 || !hasFocus())
         return;
     if (QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(this))
-        if (QAccessibleInterface* item = surface->child(index)) {
+        if (QAccessibleInterface* item = surface->child(focusedItem_)) {
             QAccessibleEvent focus(item, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
         }

@@ -32,15 +32,26 @@ public:
     // A key pressed while the surface has the focus; true when it was taken.
     std::function<bool(const QKeyEvent&)> onKey;
 
-    // What a screen reader finds on the surface: one item per drawn thing that can be chosen,
-    // with its place in logical pixels. Read when asked, never cached.
+    // What a screen reader finds on the surface: one item per drawn thing, with its place in
+    // logical pixels. A choosable item (a cell) can take the keyboard's focus; the others are
+    // texts to read (a legend).
     struct AccessibleItem {
         QString name;
         QString description;
         QRect rect;
+        bool choosable = true;
     };
-    std::function<std::vector<AccessibleItem>()> accessibleItems;
-    // Marks item `index` as the one the keyboard is on, and tells a screen reader so.
+    // Builds the items. The surface keeps what it built until InvalidateAccessibleItems(), so
+    // that a screen reader's many questions cost one build per change of what is drawn.
+    void SetAccessibleItems(std::function<std::vector<AccessibleItem>()> build);
+    bool HasAccessibleItems() const { return bool(buildItems_); }
+    // The items, built now if what was built is out of date.
+    const std::vector<AccessibleItem>& AccessibleItems() const;
+    void InvalidateAccessibleItems() { itemsValid_ = false; }
+    // How many times the items were built, for checking that they are not built per question.
+    int AccessibleItemBuilds() const { return itemBuilds_; }
+    // Marks item `index` as the one the keyboard is on, and tells a screen reader so; the focus
+    // coming back to the surface tells it again.
     void SetFocusedItem(int index);
     int FocusedItem() const { return focusedItem_; }
     // Whether a focus frame should show: the surface has the focus and the keyboard brought or
@@ -76,6 +87,12 @@ protected:
 private:
     QPoint Logical(const QPointF& position) const;
 
+    void AnnounceFocusedItem();
+
+    std::function<std::vector<AccessibleItem>()> buildItems_;
+    mutable std::vector<AccessibleItem> items_;
+    mutable bool itemsValid_ = false;
+    mutable int itemBuilds_ = 0;
     double zoom_ = 1.0;
     int focusedItem_ = -1;
     bool keyboardFocus_ = false;

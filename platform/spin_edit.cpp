@@ -1,5 +1,6 @@
 #include "spin_edit.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -47,7 +48,15 @@ std::optional<int> ReadInteger(const QString& text) {
 
 SpinEdit::SpinEdit(QWidget* parent)
     : QAbstractSpinBox(parent) {
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
+}
+
+void SpinEdit::TextChanged() {
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, Value());
+        QAccessible::updateAccessibility(&event);
+    }
+    emit Changed();
 }
 
 int SpinEdit::Value() const {

@@ -20,8 +20,15 @@ std::optional<int> ReadInteger(const QString& text);
 // typed is the value even outside the range: nothing is clamped or fixed up until the input
 // loses the focus. Keystrokes other than digits, signs and blanks are refused; a text set by
 // code is kept as it is and read by the same rule.
+//
+// A screen reader finds the value, the minimum and the maximum (the properties Qt's accessibility
+// reads for a spin box) and is told of every change of the value.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY Changed)
+    Q_PROPERTY(int minimum READ Minimum)
+    Q_PROPERTY(int maximum READ Maximum)
+    Q_PROPERTY(int stepSize READ StepSize CONSTANT)
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
@@ -34,6 +41,7 @@ public:
     void SetRange(int minimum, int maximum);
     int Minimum() const { return minimum_; }
     int Maximum() const { return maximum_; }
+    static constexpr int StepSize() { return 1; }
 
     // Adds `steps` to Value() and keeps the result within the range.
     void stepBy(int steps) override;
@@ -55,6 +63,7 @@ private:
     int Bounded(long long value) const;
     // Sets the text unless it already reads so; the line edit then reports the change.
     void SetText(const QString& text);
+    void TextChanged();
 
     int minimum_ = 0;
     int maximum_ = 99;

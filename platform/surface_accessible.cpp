@@ -14,7 +14,8 @@ namespace {
 class SurfaceAccessible;
 
 // One item of a surface. It holds no data of its own: it reads the surface's items when asked,
-// so it always tells what is drawn now.
+// which the surface builds once per change of what is drawn, so it always tells what is drawn
+// now.
 class ItemAccessible final : public QAccessibleInterface {
 public:
     ItemAccessible(SurfaceAccessible& surface, int index)
@@ -32,7 +33,7 @@ public:
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
 private:
@@ -52,15 +53,22 @@ public:
     }
 
     PaintBox* Box() const { return static_cast<PaintBox*>(widget()); }
-    std::vector<PaintBox::AccessibleItem> Items() const {
-        return Box()->accessibleItems ? Box()->accessibleItems()
-                                      : std::vector<PaintBox::AccessibleItem>{};
+    const std::vector<PaintBox::AccessibleItem>& Items() const { return Box()->AccessibleItems(); }
+    const PaintBox::AccessibleItem* Item(int index) const {
+        const std::vector<PaintBox::AccessibleItem>& items = Items();
+        return index >= 0 && std::size_t(index) < items.size() ? &items[std::size_t(index)]
+                                                               : nullptr;
     }
 
     // A list where the surface lists its items, else a picture (the items may come later: the
     // interface is made once, on the first question).
     QAccessible::Role role() const override {
-        return Box()->accessibleItems ? QAccessible::List : QAccessible::Graphic;
+        return Box()->HasAccessibleItems() ? QAccessible::List : QAccessible::Graphic;
+    }
+
+    // The item the keyboard is on, while the surface has the focus.
+    QAccessibleInterface* focusChild() const override {
+        return Box()->hasFocus() ? child(Box()->FocusedItem()) : nullptr;
     }
 
     int childCount() const override { return int(Items().size()); }
@@ -83,7 +91,7 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const std::vector<PaintBox::AccessibleItem> items = Items();
+        const std::vector<PaintBox::AccessibleItem>& items = Items();
         for (std::size_t i = 0; i < items.size(); ++i)
             if (ScreenRect(items[i].rect).contains(x, y))
                 return child(int(i));
@@ -117,27 +125,36 @@ QAccessibleInterface* ItemAccessible::parent() const {
 }
 
 QString ItemAccessible::text(QAccessible::Text kind) const {
-    const std::vector<PaintBox::AccessibleItem> items = surface_.Items();
-    if (std::size_t(index_) >= items.size())
+    const PaintBox::AccessibleItem* item = surface_.Item(index_);
+    if (!item)
         return {};
     switch (kind) {
     case QAccessible::Name:
-        return items[std::size_t(index_)].name;
+        return item->name;
     case QAccessible::Description:
-        return items[std::size_t(index_)].description;
+        return item->description;
     default:
         return {};
     }
 }
 
 QRect ItemAccessible::rect() const {
-    const std::vector<PaintBox::AccessibleItem> items = surface_.Items();
-    return std::size_t(index_) < items.size() ? surface_.ScreenRect(items[std::size_t(index_)].rect)
-                                              : QRect();
+    const PaintBox::AccessibleItem* item = surface_.Item(index_);
+    return item ? surface_.ScreenRect(item->rect) : QRect();
+}
+
+QAccessible::Role ItemAccessible::role() const {
+    const PaintBox::AccessibleItem* item = surface_.Item(index_);
+    return item && !item->choosable ? QAccessible::StaticText : QAccessible::ListItem;
 }
 
 QAccessible::State ItemAccessible::state() const {
     QAccessible::State state;
+    const PaintBox::AccessibleItem* item = surface_.Item(index_);
+    if (item && !item->choosable) {
+        state.readOnly = true;
+        return state;
+    }
     state.focusable = true;
     state.selectable = true;
     state.focused = surface_.Box()->hasFocus() && surface_.Box()->FocusedItem() == index_;

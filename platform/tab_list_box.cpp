@@ -117,8 +117,19 @@ void TabListBox::Clear() {
     scrollToTop();
 }
 
-void TabListBox::Append(std::string_view utf8) {
-    addItem(QString::fromUtf8(utf8));
+void TabListBox::Append(std::string_view utf8, const QString& spoken) {
+    auto* line = new QListWidgetItem(QString::fromUtf8(utf8));
+    if (!spoken.isEmpty()) // the item view's accessibility reads this role before the text
+        line->setData(Qt::AccessibleTextRole, spoken);
+    addItem(line);
+}
+
+QString TabListBox::SpokenLine(int index) const {
+    const QListWidgetItem* line = item(index);
+    if (!line)
+        return {};
+    const QString spoken = line->data(Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? line->text() : spoken;
 }
 
 QString TabListBox::Line(int index) const {

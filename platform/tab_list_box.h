@@ -40,8 +40,11 @@ public:
 
     // Empties the list; the next lines start at the top again, not at the old scroll position.
     void Clear();
-    // `utf8` is one line; it is shown as it is, tabs expanded.
-    void Append(std::string_view utf8);
+    // `utf8` is one line; it is shown as it is, tabs expanded. A screen reader reads `spoken`
+    // instead where it is given, else the line.
+    void Append(std::string_view utf8, const QString& spoken = {});
+    // What a screen reader reads of the line at `index`.
+    QString SpokenLine(int index) const;
     int Count() const { return count(); }
     // The line at `index`, or an empty text for an index that names no line.
     QString Line(int index) const;

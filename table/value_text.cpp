@@ -15,6 +15,29 @@ std::string Or(std::string_view text, bool present) {
     return std::string(present ? text : kNoValueText);
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A value written as a number ("1535 °C", "-3", "+5", "0.089 g/l"), not as a word.
+bool IsNumber(std::string_view value) {
+    if (!value.empty() && (value.front() == '-' || value.front() == '+'))
+        value.remove_prefix(1);
+    return !value.empty() && IsDigit(value.front());
+}
+
+// Whether a class caption only names values, the written one among them: "+3" for +3, "+6, +7"
+// for +7.
+bool NamesValue(std::string_view caption, std::string_view value) {
+    while (!caption.empty()) {
+        const std::size_t comma = caption.find(", ");
+        if (caption.substr(0, comma) == value)
+            return true;
+        caption = comma == std::string_view::npos ? std::string_view{} : caption.substr(comma + 2);
+    }
+    return false;
+}
+
 std::string_view TrimLeft(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
@@ -154,12 +177,27 @@ std::string SpokenValue(const Property& property, int z, double temperature) {
     std::string spoken = std::string(property.caption) + " ";
     if (property.writing == Writing::State) // the class is the value, at the temperature
         spoken += "bei " + std::to_string(int(temperature)) + " °C ";
-    spoken += WrittenValue(property, z, temperature);
-    if (property.writing == Writing::ClassCaption || property.writing == Writing::State)
-        return spoken;
-    const std::string_view caption = ClassCaptionOf(property, z, LineOf(property, z), temperature);
-    if (!caption.empty())
-        spoken += ", " + std::string(caption);
+    const std::string value = WrittenValue(property, z, temperature);
+    spoken += value;
+    if (property.writing != Writing::ClassCaption && property.writing != Writing::State &&
+        IsNumber(value)) {
+        const std::string_view caption =
+            ClassCaptionOf(property, z, LineOf(property, z), temperature);
+        if (!caption.empty() && !NamesValue(caption, value))
+            spoken += ", " + std::string(caption);
+    }
+    return DecimalComma(spoken);
+}
+
+std::optional<int> ClassOf(const Property& property, int z, double temperature) {
+    return ClassIndex(property, z, ExtractValue(property, z, LineOf(property, z)), temperature);
+}
+
+std::string DecimalComma(std::string_view text) {
+    std::string spoken(text);
+    for (std::size_t i = 1; i + 1 < spoken.size(); ++i)
+        if (spoken[i] == '.' && IsDigit(spoken[i - 1]) && IsDigit(spoken[i + 1]))
+            spoken[i] = ',';
     return spoken;
 }
 

@@ -5,6 +5,7 @@
 
 #include "properties.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,22 @@ inline constexpr std::string_view kNoValueText = "keine Angabe";
 // the table stores; only a unit's scale moves the point.
 std::string WrittenValue(const Property& property, int z, double temperature);
 
-// What a screen reader says of element z's cell under `property`: the property's caption, the
-// written value and the class's legend caption, "Schmelztemperatur 1535 °C, 1200 - 2000 °C";
-// "Oxideigenschaft basisch" where the value is the class. Empty for the property without values.
+// What a screen reader says of element z's cell under `property`: the property's caption and
+// the written value, with the decimal comma, "Ionisierungsspannung 7,902 V". The class's legend
+// caption follows where it adds something, that is where the value is a number that the caption
+// does not merely repeat: "Schmelztemperatur 1535 °C, 1200 - 2000 °C", but "Entdeckungszeit
+// Altertum", "Hauptwertigkeit +3", "Kristallstruktur hexagonal", "Dichte keine Angabe". Empty
+// for the property without values.
 std::string SpokenValue(const Property& property, int z, double temperature);
+
+// The colour class of element z under `property`, as the paint pass finds it; no value for the
+// property without classes.
+std::optional<int> ClassOf(const Property& property, int z, double temperature);
+
+// `text` as it is read aloud in German: every point between two digits becomes the decimal
+// comma, "1.277 Å" "1,277 Å", so that speech does not take it for thousands. Other points stay
+// ("2.Ionisierungspotential").
+std::string DecimalComma(std::string_view text);
 
 // `number` (the table's syntax) with its point moved `places` to the left (right when negative)
 // and any exponent worked in, as a plain decimal without redundant zeros: "68" by 2 is "0.68",

@@ -4,6 +4,7 @@ Run inside a private D-Bus session with the program started with accessibility o
 X id comes as the first argument, so that keys can be sent to it. Prints PASS/FAIL lines and the
 tally; exits 1 if anything failed.
 """
+import re
 import subprocess
 import sys
 import time
@@ -54,15 +55,53 @@ table = find(app, lambda n: n.getRoleName() == "list" and n.name == "Periodensys
 check("the table is a list", table is not None)
 if table is None:
     sys.exit(1)
-check("one item per cell on the table", table.childCount == 117, str(table.childCount))
+cells = [child for child in table if child.getRoleName() == "list item"]
+check("one item per cell on the table", len(cells) == 117, str(len(cells)))
 iron = table.getChildAtIndex(25)
 check("iron's name", iron.name == "26 Eisen, Fe", iron.name)
 check("iron's description: the colouring's value",
       iron.description == "Oxideigenschaft basisch/sauer", iron.description)
 check("a cell is a list item", iron.getRoleName() == "list item", iron.getRoleName())
 
-# A key moves the keyboard's cell: a focus event names the cell reached.
+# The legend after the cells: its title and each caption with its number of shown cells.
+legend = [child.name for child in table if child.getRoleName() == "label"]
+check("the legend's title", legend[:1] == ["Legende: Oxideigenschaft"], ", ".join(legend))
+check("a caption with its cells", "Wasserstoff, 1 Element" in legend, ", ".join(legend))
+check("every caption counted", len(legend) == 8 and all(
+    name.endswith(" Element") or name.endswith(" Elemente") for name in legend[1:]),
+    ", ".join(legend))
+
+filters = find(app, lambda n: n.getRoleName() == "list" and n.name == "Darstellungsoptionen")
+check("the filter list is named", filters is not None)
+if filters is not None:
+    marks = [(item.name, item.getRoleName(), item.getState().contains(pyatspi.STATE_CHECKED))
+             for item in filters]
+    check("the filters are check boxes", len(marks) == 10 and
+          all(role == "check box" for _, role, _ in marks), str(marks))
+    check("the marks: every family on, history off",
+          [checked for _, _, checked in marks] == [True] * 9 + [False], str(marks))
+
+
+def spin(name):
+    node = find(app, lambda n: n.getRoleName() == "spin button" and n.name == name)
+    if node is None:
+        return None
+    value = node.queryValue()
+    return (value.currentValue, value.minimumValue, value.maximumValue)
+
+
+check("the year: its name, value and range", spin("Jahr") == (1700, 1500, 2008),
+      str(spin("Jahr")))
+check("the temperature: its name, value and range",
+      spin("Temperatur in °C") == (20, -273, 1000), str(spin("Temperatur in °C")))
+details = find(app, lambda n: n.getRoleName() == "list" and n.name.startswith("Details"))
+check("the detail list is named before a selection",
+      details is not None and details.name == "Details, noch kein Element gewählt",
+      details.name if details else "none")
+
+# Keys as a keyboard user presses them; what the program tells meanwhile is collected.
 focused = []
+checked = []
 
 
 def on_focus(event):
@@ -70,10 +109,29 @@ def on_focus(event):
         focused.append(event.source.name)
 
 
+def on_checked(event):
+    if event.source is not None:
+        checked.append((event.source.name, event.detail1))
+
+
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-subprocess.run(["xdotool", "key", "--window", window, "Right"], check=False, timeout=10)
-GLib.timeout_add(3000, pyatspi.Registry.stop)
-pyatspi.Registry.start()
+pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
+
+
+def press(*keys, wait=1500):
+    focused.clear()
+    checked.clear()
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--window", window, key], check=False, timeout=10)
+        time.sleep(0.2)
+    GLib.timeout_add(wait, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+
+
+# The window takes the keyboard as when the user brings it to the front.
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
+time.sleep(0.5)
+press("Right", wait=3000)
 check("a focus event names the cell reached", "2 Helium, He" in focused, ", ".join(focused))
 
 heading = find(app, lambda n: n.getRoleName() == "label" and "Helium : He" in (n.name or ""))
@@ -83,6 +141,64 @@ check("the chart names the isotopes", chart is not None and "Isotop 4" in chart.
       chart.name if chart else "none")
 listing = find(app, lambda n: n.getRoleName() == "list item" and n.name.startswith("lateinischer"))
 check("the listing is readable", listing is not None)
+check("the detail list is named after the element", details.name == "Details zu Helium",
+      details.name)
+mass = [item.name for item in details if item.name.startswith("relative Atommasse")]
+check("the listing is read with the decimal comma",
+      len(mass) == 1 and re.fullmatch(r"relative Atommasse: 4,\d+", mass[0]) is not None,
+      str(mass))
+
+def stops(names):
+    """The controls in the order the focus reached them, without their items."""
+    controls = ("Periodensystem", "Oxideigenschaft", "Darstellungsoptionen", "Jahr",
+                "Details zu Helium")
+    reached = []
+    for name in names:
+        if name in controls and (not reached or reached[-1] != name):
+            reached.append(name)
+    return reached
+
+
+press("Tab", "Tab", "Tab", "Tab", "Tab")
+check("Tab goes round the table, properties, filters, year and list",
+      stops(focused) == ["Oxideigenschaft", "Darstellungsoptionen", "Jahr", "Details zu Helium",
+                         "Periodensystem"], ", ".join(focused))
+check("back on the table, the cell is named", focused[-1:] == ["2 Helium, He"],
+      ", ".join(focused))
+press("shift+Tab")
+check("Shift+Tab from the table goes to the detail list",
+      focused[-1:] == ["Details zu Helium"], ", ".join(focused))
+press("Tab")
+check("coming back to the table names its cell", focused[-1:] == ["2 Helium, He"],
+      ", ".join(focused))
+
+# Space on a filter applies it at once: carbon, a non-metal, is hidden.
+carbon = table.getChildAtIndex(5)
+press("Tab", "Tab", "Down", "Down")
+check("the filter reached", focused[-1:] == ["Nichtmetalle"], ", ".join(focused))
+press("space")
+check("Space is told as a change of the mark", ("Nichtmetalle", 0) in checked, str(checked))
+check("Space hides the family at once", carbon.description.endswith(", ausgeblendet"),
+      carbon.description)
+press("space")
+check("Space again shows it", not carbon.description.endswith(", ausgeblendet"),
+      carbon.description)
+
+# Another property, chosen by a screen reader's action: the values read with the decimal comma,
+# and Tab still goes to the property selected.
+energy = find(app, lambda n: n.getRoleName() == "radio button" and
+              n.name == "Ionisierungsspannung")
+energy.queryAction().doAction(0)
+time.sleep(0.5)
+check("a value with the decimal comma and its class",
+      iron.description == "Ionisierungsspannung 7,902 V, 7 - 8 V", iron.description)
+press("shift+Tab")
+check("after a property change the filters follow the property selected",
+      focused[-1:] == ["Ionisierungsspannung"], ", ".join(focused))
+press("shift+Tab", "Tab")
+check("and the table is followed by it", focused[-2:] == ["2 Helium, He", "Ionisierungsspannung"]
+      or focused[-3:] == ["2 Helium, He", "Eigenschaften", "Ionisierungsspannung"],
+      ", ".join(focused))
 
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

@@ -1,5 +1,6 @@
 #include "check_list_box.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -19,7 +20,9 @@ private slots:
     void clickOnCheckBoxTogglesBeforeClick_data();
     void clickOnCheckBoxTogglesBeforeClick();
     void clickOnTextSelectsWithoutToggling();
-    void spaceTogglesWithoutClick();
+    void spaceTogglesAndClicks();
+    void screenReaderFindsCheckBoxes();
+    void toggleActionClicks();
     void keyboardMoveIsAClick();
     void setCheckedEmitsNothing();
 
@@ -110,14 +113,44 @@ void TestCheckListBox::clickOnTextSelectsWithoutToggling() {
     QCOMPARE(marksAtClick_, (QList<bool>{true, true}));
 }
 
-void TestCheckListBox::spaceTogglesWithoutClick() {
+// Space toggles as a click does: one Click() per toggle, the new mark already set.
+void TestCheckListBox::spaceTogglesAndClicks() {
     clickRow_ = 0;
     list_->setCurrentRow(0);
     QTest::keyClick(list_.get(), Qt::Key_Space);
     QVERIFY(list_->IsChecked(0));
     QTest::keyClick(list_.get(), Qt::Key_Space);
     QVERIFY(!list_->IsChecked(0));
-    QVERIFY(marksAtClick_.isEmpty());
+    QCOMPARE(marksAtClick_, (QList<bool>{true, false}));
+}
+
+// The items are check boxes with their marks.
+void TestCheckListBox::screenReaderFindsCheckBoxes() {
+    list_->SetChecked(1, true);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(list_.get());
+    QVERIFY(list);
+    QCOMPARE(list->childCount(), 4);
+    QAccessibleInterface* metals = list->child(1);
+    QCOMPARE(metals->role(), QAccessible::CheckBox);
+    QCOMPARE(metals->text(QAccessible::Name), QStringLiteral("Metalle"));
+    QVERIFY(metals->state().checkable);
+    QVERIFY(metals->state().checked);
+    QVERIFY(list->child(0)->state().checkable);
+    QVERIFY(!list->child(0)->state().checked);
+    QCOMPARE(list->indexOfChild(metals), 1);
+    QCOMPARE(list->childAt(metals->rect().center().x(), metals->rect().center().y()), metals);
+}
+
+// A screen reader's toggle action is a change by the user like any other.
+void TestCheckListBox::toggleActionClicks() {
+    clickRow_ = 3;
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list_.get())->child(3);
+    QVERIFY(item && item->actionInterface());
+    QVERIFY(item->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(list_->IsChecked(3));
+    QCOMPARE(marksAtClick_, QList<bool>{true});
 }
 
 void TestCheckListBox::keyboardMoveIsAClick() {

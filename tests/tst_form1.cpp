@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -36,6 +37,8 @@ using pse::platform::SpinEdit;
 using pse::platform::TabListBox;
 using pse::table::PropertyKind;
 using P = pse::table::PropertyKind;
+
+Q_DECLARE_METATYPE(pse::table::PropertyKind)
 
 namespace {
 
@@ -86,7 +89,7 @@ private slots:
     void temperatureInputOnlyForStateOfMatter();
     void typingAYearRedrawsPerChange();
     void filterClicksApplyAllMarks();
-    void spaceTogglesWaitForTheNextClick();
+    void spaceAppliesTheFilterAtOnce();
     void propertyChangeResetsTheFamilies();
     void clickShowsTheElement();
     void clickBesideTheCellsChangesNothing();
@@ -106,6 +109,13 @@ private slots:
     void keyboardMovesAndSelects();
     void focusFrameOnlyForTheKeyboard();
     void screenReaderSeesTheCells();
+    void controlsAreNamedForScreenReaders();
+    void spokenNumbersUseTheDecimalComma();
+    void tabGoesRoundInTheStatedOrder_data();
+    void tabGoesRoundInTheStatedOrder();
+    void backToTheTableAnnouncesItsCell();
+    void legendIsReadable();
+    void cellItemsAreBuiltOncePerChange();
     void ctrlKSwitchesToTheContrastColours();
 
 private:
@@ -324,7 +334,7 @@ void TestForm1::filterClicksApplyAllMarks() {
     QCOMPARE(passes_->count(), 3);
 }
 
-void TestForm1::spaceTogglesWaitForTheNextClick() {
+void TestForm1::spaceAppliesTheFilterAtOnce() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -333,14 +343,14 @@ void TestForm1::spaceTogglesWaitForTheNextClick() {
     filters->setCurrentRow(2);
     passes_->clear();
 
-    QTest::keyClick(filters, Qt::Key_Space);
+    QTest::keyClick(filters, Qt::Key_Space); // "Nichtmetalle" off, as a click does
     QVERIFY(!filters->IsChecked(2));
-    QVERIFY(form.View().filter[2]);
-    QCOMPARE(passes_->count(), 0);
-
-    QTest::keyClick(filters, Qt::Key_Down); // a keyboard move applies every mark
     QVERIFY(!form.View().filter[2]);
     QCOMPARE(passes_->count(), 1);
+
+    QTest::keyClick(filters, Qt::Key_Space);
+    QVERIFY(form.View().filter[2]);
+    QCOMPARE(passes_->count(), 2);
 }
 
 void TestForm1::propertyChangeResetsTheFamilies() {
@@ -357,10 +367,10 @@ void TestForm1::propertyChangeResetsTheFamilies() {
     QCOMPARE(passes_->count(), 1);
     QVERIFY(filters->IsChecked(0));
     QVERIFY(form.View().filter[0]);
-    QVERIFY(filters->IsChecked(9));  // the history mark stays
-    QVERIFY(!form.View().filter[9]); // but is off until the next click
+    QVERIFY(!form.View().filter[9]); // the history filter is off
+    QVERIFY(!filters->IsChecked(9)); // and its mark shows it
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, TextOf(filters, 3));
-    QVERIFY(form.View().filter[9]);
+    QVERIFY(!form.View().filter[9]); // the next click keeps it off
 }
 
 void TestForm1::clickShowsTheElement() {
@@ -737,7 +747,11 @@ void TestForm1::screenReaderSeesTheCells() {
     QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(table);
     QVERIFY(cells);
     QCOMPARE(cells->role(), QAccessible::List);
-    QCOMPARE(cells->childCount(), 117);
+    int listed = 0; // the cells, then the legend's texts
+    for (int child = 0; child < cells->childCount(); ++child)
+        listed += cells->child(child)->role() == QAccessible::ListItem;
+    QCOMPARE(listed, 117);
+    QVERIFY(cells->child(116)->text(QAccessible::Name).startsWith(QStringLiteral("118 ")));
     QAccessibleInterface* iron = cells->child(25);
     QCOMPARE(iron->role(), QAccessible::ListItem);
     QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("26 Eisen, Fe"));
@@ -760,6 +774,229 @@ void TestForm1::screenReaderSeesTheCells() {
     QVERIFY(!cells->child(0)->state().focused);
     QVERIFY2(Child(form, "PB2")->accessibleName().contains("Isotop 56"),
              qPrintable(Child(form, "PB2")->accessibleName()));
+}
+
+void TestForm1::controlsAreNamedForScreenReaders() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto name = [&](const char* control) {
+        return QAccessible::queryAccessibleInterface(Child(form, control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("CL1"), QStringLiteral("Darstellungsoptionen"));
+    QCOMPARE(name("Spin1"), QStringLiteral("Jahr"));
+    QCOMPARE(name("Spin2"), QStringLiteral("Temperatur in °C"));
+    QCOMPARE(name("LB2"), QStringLiteral("Details, noch kein Element gewählt"));
+    QTest::mouseClick(Child<PaintBox>(form, "PB1"), Qt::LeftButton, {},
+                      Scaled(QPoint(370, 170), form.Zoom())); // iron
+    QCOMPARE(name("LB2"), QStringLiteral("Details zu Eisen"));
+
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(Child(form, "Spin1"));
+    QVERIFY(year->valueInterface());
+    QCOMPARE(year->valueInterface()->currentValue().toInt(), 1700);
+    QCOMPARE(year->valueInterface()->minimumValue().toInt(), 1500);
+    QCOMPARE(year->valueInterface()->maximumValue().toInt(), 2008);
+
+    QAccessibleInterface* history =
+        QAccessible::queryAccessibleInterface(Child(form, "CL1"))->child(9);
+    QCOMPARE(history->text(QAccessible::Name), QStringLiteral("Geschichte"));
+    QCOMPARE(history->role(), QAccessible::CheckBox);
+    QVERIFY(history->state().checkable && !history->state().checked);
+}
+
+// The list shows the values as the table stores them; a screen reader hears the decimal comma.
+void TestForm1::spokenNumbersUseTheDecimalComma() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(Child<PaintBox>(form, "PB1"), Qt::LeftButton, {},
+                      Scaled(QPoint(370, 170), form.Zoom())); // iron
+    auto* list = Child<TabListBox>(form, "LB2");
+    QCOMPARE(list->Line(6), QStringLiteral("Dichte\t7.86 g/cm³"));
+    QCOMPARE(list->SpokenLine(6), QStringLiteral("Dichte: 7,86 g/cm³"));
+    QVERIFY2(list->SpokenLine(2).contains(QRegularExpression("^relative Atommasse: 55,8")),
+             qPrintable(list->SpokenLine(2)));
+    QCOMPARE(list->SpokenLine(19), QStringLiteral("Isotop 54 : 5,8 %"));
+    QVERIFY2(Child(form, "PB2")->accessibleName().contains("Isotop 56 : 91,"),
+             qPrintable(Child(form, "PB2")->accessibleName()));
+
+    QTest::mouseClick(PropertyItem(form, P::IonisationEnergy), Qt::LeftButton);
+    QAccessibleInterface* iron =
+        QAccessible::queryAccessibleInterface(Child(form, "PB1"))->child(25);
+    QCOMPARE(iron->text(QAccessible::Description),
+             QStringLiteral("Ionisierungsspannung 7,902 V, 7 - 8 V"));
+}
+
+void TestForm1::tabGoesRoundInTheStatedOrder_data() {
+    QTest::addColumn<PropertyKind>("property");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList round{"PB1", "Oxideigenschaft", "CL1", "Spin1", "LB2", "PB1"};
+    QTest::newRow("fresh window") << P::OxideCharacter << true << round;
+    QTest::newRow("fresh window, backwards")
+        << P::OxideCharacter << false
+        << QStringList{"PB1", "LB2", "Spin1", "CL1", "Oxideigenschaft", "PB1"};
+    QTest::newRow("after a property change")
+        << P::Density << true << QStringList{"PB1", "Dichte", "CL1", "Spin1", "LB2", "PB1"};
+    QTest::newRow("temperature shown")
+        << P::StateOfMatter << true
+        << QStringList{"PB1", "Aggregatzustand", "CL1", "Spin1", "Spin2", "LB2", "PB1"};
+    QTest::newRow("temperature shown, backwards")
+        << P::StateOfMatter << false
+        << QStringList{"PB1", "LB2", "Spin2", "Spin1", "CL1", "Aggregatzustand", "PB1"};
+}
+
+// Tab and Shift+Tab go round "Tabelle, Eigenschaften, Filter, Jahr, Temperatur, Liste" as F1
+// says, whichever property is selected.
+void TestForm1::tabGoesRoundInTheStatedOrder() {
+    QFETCH(PropertyKind, property);
+    QFETCH(bool, forward);
+    QFETCH(QStringList, order);
+
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (property != P::OxideCharacter) // a click on the item's circle
+        QTest::mouseClick(PropertyItem(form, property), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(form.View().propertyKind, property);
+    auto* table = Child<PaintBox>(form, "PB1");
+    table->setFocus();
+    const auto focused = [] {
+        QWidget* widget = QApplication::focusWidget();
+        if (auto* item = qobject_cast<QRadioButton*>(widget))
+            return item->text();
+        for (; widget; widget = widget->parentWidget())
+            if (!widget->objectName().isEmpty())
+                return widget->objectName();
+        return QString();
+    };
+    QStringList visited{focused()};
+    for (int step = 1; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        visited << focused();
+    }
+    QCOMPARE(visited, order);
+}
+
+// Tab away from the table and back: the cell the keyboard is on is what has the focus, for a
+// screen reader, not only the table.
+void TestForm1::backToTheTableAnnouncesItsCell() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    QTest::keyClicks(table, "Fe");
+    QTest::keyClick(table, Qt::Key_Tab);
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(table);
+    QAccessibleInterface* iron = surface->child(25);
+    QVERIFY(!iron->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(surface->focusChild(), iron);
+    QVERIFY(iron->state().focused);
+}
+
+// The legend reads as its title and its captions, each with the number of shown cells of its
+// class, counted here from the cells' own descriptions.
+void TestForm1::legendIsReadable() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
+    QAccessibleInterface* surface =
+        QAccessible::queryAccessibleInterface(Child<PaintBox>(form, "PB1"));
+    const auto check = [&](int hiddenExpected, QStringList& legend) {
+        QMap<QString, int> shown; // caption: cells
+        int hidden = 0;
+        legend.clear();
+        for (int child = 0; child < surface->childCount(); ++child) {
+            QAccessibleInterface* item = surface->child(child);
+            const QString description = item->text(QAccessible::Description);
+            if (item->role() == QAccessible::StaticText) {
+                legend << item->text(QAccessible::Name);
+                QVERIFY(!item->state().focusable);
+            } else if (description.endsWith(QStringLiteral(", ausgeblendet"))) {
+                ++hidden;
+            } else {
+                ++shown[description.section(QStringLiteral(", "), 1)];
+            }
+        }
+        QCOMPARE(hidden, hiddenExpected);
+        QCOMPARE(legend.size(), 11);
+        QCOMPARE(legend[0], QStringLiteral("Legende: Schmelztemperatur"));
+        for (const QString& entry : legend.mid(1)) {
+            const QString caption = entry.section(QStringLiteral(", "), 0, 0);
+            if (caption == QStringLiteral("unbekannt"))
+                continue; // the cells without a value do not repeat their class
+            const int cells = shown.value(caption);
+            const QString count = cells == 0   ? QStringLiteral("kein Element")
+                                  : cells == 1 ? QStringLiteral("1 Element")
+                                               : QStringLiteral("%1 Elemente").arg(cells);
+            QCOMPARE(entry, caption + QStringLiteral(", ") + count);
+        }
+    };
+    QStringList all;
+    check(0, all);
+    // From the table: 25 melting points from 1201 to 2000 °C, none for 100..116 and 118.
+    QVERIFY2(all.contains(QStringLiteral("1200 - 2000 °C, 25 Elemente")),
+             qPrintable(all.join('|')));
+    QVERIFY2(all.contains(QStringLiteral("unbekannt, 18 Elemente")), qPrintable(all.join('|')));
+
+    auto* filters = Child<CheckListBox>(form, "CL1");
+    QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
+    int metals = 0; // on the table: substance classes 1, 5 and 6 (lanthanides, actinides)
+    for (int z = 1; z <= 118; ++z)
+        metals += pse::data::IsOnTable(z) &&
+                  (pse::data::SubstanceClass(z) == 1 || pse::data::SubstanceClass(z) >= 5);
+    QStringList withoutMetals;
+    check(metals, withoutMetals);
+    QVERIFY(withoutMetals != all); // hidden cells are not counted
+
+    // Each text is read where the legend draws it: in the open space above the table's middle.
+    QAccessibleInterface* title = surface->child(117);
+    const QRect box(Child(form, "PB1")->mapToGlobal(QPoint(190, 32)), QSize(230, 78));
+    QVERIFY(box.contains(title->rect().topLeft()));
+    QVERIFY(box.contains(surface->child(surface->childCount() - 1)->rect().topLeft()));
+}
+
+// A screen reader's questions are answered from the items built once per change of the table.
+void TestForm1::cellItemsAreBuiltOncePerChange() {
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(table);
+    const auto readAll = [&] {
+        for (int child = 0; child < surface->childCount(); ++child) {
+            QAccessibleInterface* item = surface->child(child);
+            item->text(QAccessible::Name);
+            item->text(QAccessible::Description);
+            item->rect();
+            item->state();
+        }
+    };
+    readAll();
+    const int builds = table->AccessibleItemBuilds();
+    readAll();
+    QTest::keyClick(table, Qt::Key_Right); // the keyboard moves; the items stay
+    readAll();
+    QCOMPARE(table->AccessibleItemBuilds(), builds);
+
+    QTest::mouseClick(PropertyItem(form, P::Density), Qt::LeftButton, {}, QPoint(6, 8));
+    readAll();
+    readAll();
+    QCOMPARE(table->AccessibleItemBuilds(), builds + 1);
+    QCOMPARE(surface->child(0)->text(QAccessible::Description),
+             QStringLiteral("Dichte 0,089 g/l, Gas")); // built for the new property
+
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier); // another palette
+    readAll();
+    QCOMPARE(table->AccessibleItemBuilds(), builds + 2);
 }
 
 void TestForm1::ctrlKSwitchesToTheContrastColours() {

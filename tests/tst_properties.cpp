@@ -26,6 +26,8 @@ private slots:
     void spokenValues();
     void movePoint_data();
     void movePoint();
+    void decimalComma_data();
+    void decimalComma();
 };
 
 void TestProperties::legendBlocks_data() {
@@ -187,9 +189,24 @@ void TestProperties::spokenValues_data() {
     QTest::newRow("value and class")
         << P::MeltingPoint << 26 << "Schmelztemperatur 1535 °C, 1200 - 2000 °C";
     QTest::newRow("class as value") << P::OxideCharacter << 11 << "Oxideigenschaft basisch";
-    QTest::newRow("no value, its class") << P::Density << 87 << "Dichte keine Angabe, unbekannt";
+    QTest::newRow("no value, no class") << P::Density << 87 << "Dichte keine Angabe";
     QTest::newRow("class without caption")
-        << P::ThirdIonisation << 3 << "3.Ionisierungspotential 122.451 V";
+        << P::ThirdIonisation << 3 << "3.Ionisierungspotential 122,451 V";
+    QTest::newRow("decimal comma in value and class")
+        << P::AtomicRadius << 26 << "Atomradius 1,277 Å, 1,01 - 1,5 Å";
+    QTest::newRow("decimal comma in volts")
+        << P::IonisationEnergy << 26 << "Ionisierungsspannung 7,902 V, 7 - 8 V";
+    QTest::newRow("gas with its class") << P::Density << 1 << "Dichte 0,089 g/l, Gas";
+    QTest::newRow("year with its interval")
+        << P::Discovery << 1 << "Entdeckungszeit 1766, 1750 - 1799";
+    QTest::newRow("antiquity said once") << P::Discovery << 6 << "Entdeckungszeit Altertum";
+    QTest::newRow("valence said once") << P::PrincipalValence << 26 << "Hauptwertigkeit +3";
+    QTest::newRow("structure said once")
+        << P::CrystalStructure << 1 << "Kristallstruktur hexagonal";
+    QTest::newRow("structure in German only")
+        << P::CrystalStructure << 33 << "Kristallstruktur rhomboedrisch";
+    QTest::newRow("no electronegativity, no class")
+        << P::Electronegativity << 2 << "Elektronegativität keine Angabe";
     QTest::newRow("state at 20") << P::StateOfMatter << 80 << "Aggregatzustand bei 20 °C flüssig";
     QTest::newRow("no property") << P::None << 26 << "";
 }
@@ -224,6 +241,28 @@ void TestProperties::movePoint() {
     QFETCH(int, places);
     QFETCH(QString, moved);
     QCOMPARE(QString::fromStdString(MovePoint(number.toStdString(), places)), moved);
+}
+
+void TestProperties::decimalComma_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("between digits") << "1.277 Å"
+                                    << "1,277 Å";
+    QTest::newRow("every number") << "0.61 - 0.8 Å"
+                                  << "0,61 - 0,8 Å";
+    QTest::newRow("ordinal kept") << "2.Ionisierungspotential 7.902 V"
+                                  << "2.Ionisierungspotential 7,902 V";
+    QTest::newRow("points at the ends kept") << ".5 und 5."
+                                             << ".5 und 5.";
+    QTest::newRow("no number") << "Altertum"
+                               << "Altertum";
+}
+
+void TestProperties::decimalComma() {
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(DecimalComma(text.toStdString())), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestProperties)

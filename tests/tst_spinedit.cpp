@@ -1,5 +1,6 @@
 #include "spin_edit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -50,6 +51,7 @@ private slots:
     void keysStepWithinTheRange();
     void arrowButtonsStep();
     void typingReportsEveryKeystroke();
+    void screenReaderFindsValueAndRange();
 };
 
 void TestSpinEdit::valueReadsTheText_data() {
@@ -239,6 +241,22 @@ void TestSpinEdit::typingReportsEveryKeystroke() {
     window.other->setFocus(Qt::TabFocusReason);
     QCOMPARE(values, (QList<int>{1500, 1, 18, 1500}));
     QCOMPARE(Edit(box)->text(), QStringLiteral("1500"));
+}
+
+// The value, minimum and maximum as Qt's accessibility reads them; a reader's new value is taken.
+void TestSpinEdit::screenReaderFindsValueAndRange() {
+    Window window;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.box);
+    QVERIFY(box && box->valueInterface());
+    QCOMPARE(box->valueInterface()->currentValue(), QVariant(1700));
+    QCOMPARE(box->valueInterface()->minimumValue(), QVariant(1500));
+    QCOMPARE(box->valueInterface()->maximumValue(), QVariant(2008));
+    window.box->stepBy(1);
+    QCOMPARE(box->valueInterface()->currentValue(), QVariant(1701));
+    QSignalSpy changes(window.box, &SpinEdit::Changed);
+    box->valueInterface()->setCurrentValue(1800);
+    QCOMPARE(window.box->Value(), 1800);
+    QCOMPARE(changes.count(), 1);
 }
 
 QTEST_MAIN(TestSpinEdit)

@@ -1,5 +1,6 @@
 #include "tab_list_box.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -69,6 +70,7 @@ private slots:
     void tabStopFollowsTheFontsDialogUnits_data();
     void tabStopFollowsTheFontsDialogUnits();
     void linesAreKeptAsAppended();
+    void screenReaderReadsTheSpokenText();
     void valuesLineUpAtTheTabStop();
     void longTextMovesToTheNextStop();
 };
@@ -114,6 +116,22 @@ void TestTabListBox::linesAreKeptAsAppended() {
     QCOMPARE(list.Line(-1), QString());
     list.Clear();
     QCOMPARE(list.Count(), 0);
+}
+
+// The screen reader reads a line's spoken text where one is given; the list shows the line.
+void TestTabListBox::screenReaderReadsTheSpokenText() {
+    TabListBox list;
+    list.Append("Dichte\t7.86 g/cm\xC2\xB3", QStringLiteral("Dichte: 7,86 g/cm³"));
+    list.Append("\tFerrum");
+    list.resize(300, 100);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.Line(0), QStringLiteral("Dichte\t7.86 g/cm³"));
+    QCOMPARE(list.SpokenLine(0), QStringLiteral("Dichte: 7,86 g/cm³"));
+    QCOMPARE(list.SpokenLine(1), QStringLiteral("\tFerrum"));
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(&list);
+    QVERIFY(lines && lines->childCount() >= 2);
+    QCOMPARE(lines->child(0)->text(QAccessible::Name), QStringLiteral("Dichte: 7,86 g/cm³"));
 }
 
 // Labels of different widths put their values at the same stop, and a line that begins with a
