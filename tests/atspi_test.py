@@ -141,9 +141,12 @@ check("the chart names the isotopes", chart is not None and "Isotop 4" in chart.
       chart.name if chart else "none")
 listing = find(app, lambda n: n.getRoleName() == "list item" and n.name.startswith("lateinischer"))
 check("the listing is readable", listing is not None)
-check("the detail list is named after the element", details.name == "Details zu Helium",
-      details.name)
-mass = [item.name for item in details if item.name.startswith("relative Atommasse")]
+if details is None:  # unnamed: the list that holds the lines
+    details = listing.parent if listing is not None else None
+check("the detail list is named after the element",
+      details is not None and details.name == "Details zu Helium",
+      details.name if details else "none")
+mass = [item.name for item in details or [] if item.name.startswith("relative Atommasse")]
 check("the listing is read with the decimal comma",
       len(mass) == 1 and re.fullmatch(r"relative Atommasse: 4,\d+", mass[0]) is not None,
       str(mass))
@@ -188,7 +191,8 @@ check("Space again shows it", not carbon.description.endswith(", ausgeblendet"),
 # and Tab still goes to the property selected.
 energy = find(app, lambda n: n.getRoleName() == "radio button" and
               n.name == "Ionisierungsspannung")
-energy.queryAction().doAction(0)
+if energy is not None:
+    energy.queryAction().doAction(0)
 time.sleep(0.5)
 check("a value with the decimal comma and its class",
       iron.description == "Ionisierungsspannung 7,902 V, 7 - 8 V", iron.description)
