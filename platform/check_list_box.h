@@ -13,7 +13,8 @@ namespace pse::platform {
 // toggled the check box it hit (a click beside the check box selects the item and toggles
 // nothing); a move of the current item by the keyboard; and every toggle of a check mark, by the
 // space bar or by an assistive tool's toggle action. One event emits Click() once, however many
-// marks it toggled. A screen reader is told of every change of a mark.
+// marks it toggled. A screen reader finds the items as check boxes, with their marks, and is told
+// of every change of a mark.
 class CheckListBox : public QListWidget {
     Q_OBJECT
 
