@@ -159,8 +159,10 @@ info=$(x xwininfo -id "$window") || true
 check "window title" "$title" "$(sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p' <<<"$info")"
 check "client size" "${client_width} x ${client_height}" \
     "$(awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w " x " h }' <<<"$info")"
-# Without a window manager there is no frame: the client area itself is centred.
-check "position" "$(((screen_width - client_width) / 2)), $(((screen_height - client_height) / 2))" \
+# Without a window manager there is no frame, but the window places itself before one could
+# arrive: its client area sits where it would inside a centred frame of 4, 40, 4 and 4 pixels.
+check "position" \
+    "$(((screen_width - client_width - 8) / 2 + 4)), $(((screen_height - client_height - 44) / 2 + 40))" \
     "$(awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
             END { print x ", " y }' <<<"$info")"
 
