@@ -68,7 +68,7 @@ struct Options {
                                 "caption (see --list-properties). Default 0.",
                                 "P"};
     QCommandLineOption year{
-        {"y", "year"}, "Show only the elements discovered by year <Y> (1500..2008).", "Y"};
+        {"y", "year"}, "Show only the elements discovered by year <Y> (1500..2010).", "Y"};
     QCommandLineOption temperature{{"t", "temperature"},
                                    "Temperature in degrees Celsius for the state of matter "
                                    "(-273..1000). Default 20.",
@@ -134,10 +134,10 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
     }
     if (parser.isSet(options.year)) {
         const QString text = parser.value(options.year);
-        const std::optional<int> year = WholeNumber(text, 1500, 2008);
+        const std::optional<int> year = WholeNumber(text, 1500, 2010);
         if (!year)
             return Usage(
-                QString("invalid year '%1': expected a whole number from 1500 to 2008").arg(text));
+                QString("invalid year '%1': expected a whole number from 1500 to 2010").arg(text));
         view.filter[table::kHistoryItem] = true;
         view.year = *year;
     }

@@ -54,7 +54,7 @@ table = find(app, lambda n: n.getRoleName() == "list" and n.name == "Periodensys
 check("the table is a list", table is not None)
 if table is None:
     sys.exit(1)
-check("one item per cell on the table", table.childCount == 117, str(table.childCount))
+check("one item per cell on the table", table.childCount == 118, str(table.childCount))
 iron = table.getChildAtIndex(25)
 check("iron's name", iron.name == "26 Eisen, Fe", iron.name)
 check("iron's description: the colouring's value",

@@ -90,6 +90,9 @@ private slots:
     void propertyChangeResetsTheFamilies();
     void clickShowsTheElement();
     void clickBesideTheCellsChangesNothing();
+    void tennessIsReached_data();
+    void tennessIsReached();
+    void yearReachesTheLastDiscovery();
     void aNewSelectionListsFromTheTop();
     void handCursorOverCells();
     void fittingZoom_data();
@@ -400,6 +403,51 @@ void TestForm1::clickBesideTheCellsChangesNothing() {
              QStringLiteral("lateinischer Name\tHydrogenium"));
 }
 
+// Element 117 in its place between Lv and Og: by the mouse, an arrow key and type-ahead.
+void TestForm1::tennessIsReached_data() {
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("click") << QPoint(730, 290) << 0 << "";
+    QTest::newRow("right from Lv") << QPoint(690, 290) << int(Qt::Key_Right) << "";
+    QTest::newRow("left from Og") << QPoint(770, 290) << int(Qt::Key_Left) << "";
+    QTest::newRow("symbol typed") << QPoint() << 0 << "Ts";
+    QTest::newRow("name typed") << QPoint() << 0 << "Tenn";
+    QTest::newRow("number typed") << QPoint() << 0 << "117";
+}
+
+void TestForm1::tennessIsReached() {
+    QFETCH(QPoint, click);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    if (!click.isNull())
+        QTest::mouseClick(table, Qt::LeftButton, {}, Scaled(click, form.Zoom()));
+    if (key)
+        QTest::keyClick(table, Qt::Key(key));
+    if (!typed.isEmpty())
+        QTest::keyClicks(table, typed);
+    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  117  Tenness : Ts"));
+    QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0),
+             QStringLiteral("lateinischer Name\tTennessine"));
+}
+
+// The year goes on to 2010, when Ts was found, so that the history filter can show all 118.
+void TestForm1::yearReachesTheLastDiscovery() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* year = Child<SpinEdit>(form, "Spin1");
+    year->SetValue(2010);
+    QCOMPARE(year->Value(), 2010);
+    QCOMPARE(form.View().year, 2010);
+}
+
 // The list is scrolled down, then another element is selected: its list starts at its first line.
 void TestForm1::aNewSelectionListsFromTheTop() {
     Form1& form = *form_;
@@ -666,6 +714,7 @@ void TestForm1::helpListsTheShortcuts() {
     for (const char* keys : {"Strg++", "Strg+-", "Strg+0", "Strg+P", "Strg+S", "Strg+C", "Strg+K",
                              "Pfeiltasten", "Tab", "F1"})
         QVERIFY2(text.contains(QLatin1String(keys)), keys);
+    QVERIFY(Child<QLabel>(*help, "HilfeStand")->text().contains("Elementnamen nach IUPAC 2016"));
 }
 
 void TestForm1::keyboardMovesAndSelects() {
@@ -737,7 +786,8 @@ void TestForm1::screenReaderSeesTheCells() {
     QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(table);
     QVERIFY(cells);
     QCOMPARE(cells->role(), QAccessible::List);
-    QCOMPARE(cells->childCount(), 117);
+    QCOMPARE(cells->childCount(), 118);
+    QCOMPARE(cells->child(116)->text(QAccessible::Name), QStringLiteral("117 Tenness, Ts"));
     QAccessibleInterface* iron = cells->child(25);
     QCOMPARE(iron->role(), QAccessible::ListItem);
     QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("26 Eisen, Fe"));
