@@ -218,6 +218,8 @@ def check():
     expect(shown(2010) == set(SYMBOLS), "at 2010")
     for z, y in ((110, 1994), (111, 1994), (112, 1996), (113, 2004), (117, 2010)):
         expect(year(col(z, 0)) == y, "Zeit %d must be %d" % (z, y))
+    for z in range(1, 119):
+        expect(0 <= year(col(z, 0)) <= 2010, "year range %d" % z)
 
     # Name sections.
     expect(col(1, 1) == "Hydrogéne" and col(26, 1) == "Fer", "franz H/Fe")

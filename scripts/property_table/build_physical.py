@@ -98,9 +98,10 @@ ARADIUS = table("""
 """)
 
 # --- 13 [Enthalpie]: enthalpy of formation of the gaseous atom, kJ/mol,
-# CRC Handbook; Po, Pa after WebElements (atomisation); Ra 159. Fr has no
-# published value (neither the CRC Handbook nor the NBS tables list the gas);
-# like At it carries the section's placeholder "0".
+# CRC Handbook; Po, Pa after WebElements (atomisation); Ra 159. For Fr no
+# measured value is published (the CRC Handbook and the NBS tables list no
+# gaseous Fr); like At and the noble gases it carries the section's
+# placeholder "0" for "no value".
 ENTHALPIE = table("""
 1 218     3 159.3   4 324     5 565     6 716.7   7 472.7   8 249.2   9 79.4
 11 107.5  12 147.1  13 330    14 450    15 316.5  16 277.2  17 121.3
