@@ -115,7 +115,7 @@ struct Options {
                                 "Vorgabe 0.",
                                 "P"};
     QCommandLineOption year{
-        {"y", "year"}, "Zeigt nur die bis zum Jahr <J> entdeckten Elemente (1500 bis 2008).", "J"};
+        {"y", "year"}, "Zeigt nur die bis zum Jahr <J> entdeckten Elemente (1500 bis 2010).", "J"};
     QCommandLineOption temperature{{"t", "temperature"},
                                    "Temperatur in Grad Celsius f\u00FCr den Aggregatzustand "
                                    "(-273 bis 1000). Vorgabe 20.",
@@ -279,10 +279,10 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
     }
     if (parser.isSet(options.year)) {
         const QString text = parser.value(options.year);
-        const std::optional<int> year = WholeNumber(text, 1500, 2008);
+        const std::optional<int> year = WholeNumber(text, 1500, 2010);
         if (!year)
             return Usage("ung\u00FCltiges Jahr " + Quoted(text) +
-                         ", erwartet wird eine ganze Zahl von 1500 bis 2008");
+                         ", erwartet wird eine ganze Zahl von 1500 bis 2010");
         view.filter[table::kHistoryItem] = true;
         view.year = *year;
     }

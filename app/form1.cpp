@@ -184,7 +184,7 @@ void Form1::BuildOptions(QWidget* p8) {
     Spin1->setObjectName(QStringLiteral("Spin1"));
     Spin1->setAccessibleName(QStringLiteral("Jahr"));
     layout_.Place(Spin1, QRect(80, 4, 73, 23));
-    Spin1->SetRange(1500, 2008);
+    Spin1->SetRange(1500, 2010);
     Spin1->SetValue(view_.year);
     connect(Spin1, &platform::SpinEdit::Changed, this, [this] {
         view_.year = Spin1->Value();
@@ -732,6 +732,11 @@ void Form1::ShowHelp() {
             "</table>"));
         auto* layout = new QVBoxLayout(help);
         layout->addWidget(text);
+        auto* state = new QLabel(QStringLiteral("Datenstand: Elementnamen nach IUPAC 2016, "
+                                                "deutsche Namen nach GDCh 2017"),
+                                 help);
+        state->setObjectName(QStringLiteral("HilfeStand"));
+        layout->addWidget(state);
     }
     help->show();
     help->raise();

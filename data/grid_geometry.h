@@ -50,8 +50,8 @@ constexpr CellBox ClickableCell(int z, int cellWidth) {
     return box;
 }
 
-// Whether element z's cell lies wholly on the table as the window shows it: every element but
-// 117, whose cell lies below the table. Only such an element can be selected.
+// Whether element z's cell lies wholly on the table as the window shows it, as every element's
+// does. Only such an element can be selected.
 constexpr bool IsOnTable(int z) {
     const CellBox cell = DrawnCell(z, kShownCellWidth);
     return cell.left >= 0 && cell.top >= 0 && cell.right <= kTableWidth &&

@@ -17,7 +17,7 @@ Lines ElementNames();  // German names of 1..118, then their Latin names; 236 li
 Lines PropertyTable(); // 35 sections, each a "[Header]" line and then a line per element
 Lines IsotopeLines();  // 302 pairs of a label ("U-*238") and an abundance line ("99.275")
 
-std::string_view GermanName(int z); // "-" for element 117
+std::string_view GermanName(int z);
 std::string_view LatinName(int z);
 
 // A section of the property table, found by its header. Element z's line lies z lines below the

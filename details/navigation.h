@@ -12,8 +12,7 @@ enum class Move { Left, Right, Up, Down, RowStart, RowEnd };
 // The element whose cell lies next to element z's in that direction on the table, gaps skipped:
 // left and right along its row, up and down along its column (so from the sixth and seventh
 // periods into the lanthanide and actinide rows below, and back), the first and last cell of its
-// row. z itself when no cell lies that way. Only cells on the table count: element 117 is never
-// reached.
+// row. z itself when no cell lies that way. Only cells on the table count.
 int Neighbour(int z, Move move);
 
 // The element that `typed` names, as type-ahead takes it: a number ("26"), a symbol in any case

@@ -56,7 +56,7 @@ check("the table is a list", table is not None)
 if table is None:
     sys.exit(1)
 cells = [child for child in table if child.getRoleName() == "list item"]
-check("one item per cell on the table", len(cells) == 117, str(len(cells)))
+check("one item per cell on the table", len(cells) == 118, str(len(cells)))
 iron = table.getChildAtIndex(25)
 check("iron's name", iron.name == "26 Eisen, Fe", iron.name)
 check("iron's description: the colouring's value",
@@ -90,7 +90,7 @@ def spin(name):
     return (value.currentValue, value.minimumValue, value.maximumValue)
 
 
-check("the year: its name, value and range", spin("Jahr") == (1700, 1500, 2008),
+check("the year: its name, value and range", spin("Jahr") == (1700, 1500, 2010),
       str(spin("Jahr")))
 check("the temperature: its name, value and range",
       spin("Temperatur in °C") == (20, -273, 1000), str(spin("Temperatur in °C")))

@@ -249,7 +249,7 @@ probe_cells "Oxideigenschaft" \
     Fe 7 170 FFFF00 \
     C 13 90 00FFFF \
     He 17 50 80FF00
-check "element 117's place stays empty" FFFFFF "$(pixel "$(cell_x 16)" 290)"
+check "Ts in its place, acidic like the halogens" 00FFFF "$(pixel "$(cell_x 16)" 290)"
 check "isotope chart empty at start" FFFFFF "$(pixel $((pb2_x + 43)) $((pb2_y + 60)))"
 check "isotope caption empty at start" 0 "$(caption_ink)"
 check "heading empty at start" 0 "$(heading_ink)"

@@ -17,6 +17,7 @@ private slots:
     void mainGridColumnsDetermineTheGroup();
     void bandsHoldTheLanthanidesAndActinides();
     void cellsDoNotShareAPlace();
+    void periodSevenFillsEveryColumn();
     void symbolsAreUniqueLatinLetters();
     void palette();
     void mainGroupFamilies();
@@ -45,9 +46,12 @@ void TestElementTables::rows_data() {
     QTest::newRow("Ac in the main grid") << 89 << "Ac" << 2 << 290 << 13 << 1 << 3;
     QTest::newRow("Lr closes the actinides") << 103 << "Lr" << 16 << 374 << 30 << 6 << 3;
     QTest::newRow("Rf follows Ac") << 104 << "Rf" << 3 << 290 << 14 << 1 << 4;
-    QTest::newRow("Uut") << 113 << "Uut" << 12 << 290 << 3 << 1 << 4;
-    QTest::newRow("117 below the table") << 117 << "Uus" << 16 << 1290 << 7 << 1 << 4;
-    QTest::newRow("118, a metal among the noble gases") << 118 << "Uuo" << 17 << 290 << 8 << 1 << 4;
+    QTest::newRow("Nh") << 113 << "Nh" << 12 << 290 << 3 << 1 << 4;
+    QTest::newRow("Fl") << 114 << "Fl" << 13 << 290 << 4 << 1 << 4;
+    QTest::newRow("Mc") << 115 << "Mc" << 14 << 290 << 5 << 1 << 4;
+    QTest::newRow("Lv") << 116 << "Lv" << 15 << 290 << 6 << 1 << 4;
+    QTest::newRow("Ts, a halogen in period 7") << 117 << "Ts" << 16 << 290 << 7 << 2 << 5;
+    QTest::newRow("Og among the noble gases") << 118 << "Og" << 17 << 290 << 8 << 3 << 6;
 }
 
 void TestElementTables::rows() {
@@ -70,7 +74,7 @@ void TestElementTables::rows() {
 
 void TestElementTables::codesAreInTheirRanges() {
     const std::set<int> groups{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 30};
-    const std::set<int> centres{50, 90, 130, 170, 210, 250, 290, 332, 374, 1290};
+    const std::set<int> centres{50, 90, 130, 170, 210, 250, 290, 332, 374};
     int subgroupEight = 0;
     for (int z = 1; z <= kElementCount; ++z) {
         QVERIFY2(groups.count(GroupCode(z)), qPrintable(QString::number(z)));
@@ -120,11 +124,21 @@ void TestElementTables::cellsDoNotShareAPlace() {
                  qPrintable(QString::number(z)));
 }
 
+// The seventh period is complete since 2010: a cell in each of the 18 columns.
+void TestElementTables::periodSevenFillsEveryColumn() {
+    std::set<int> columns;
+    for (int z = 1; z <= kElementCount; ++z)
+        if (CellCentreY(z) == 290)
+            QVERIFY2(columns.insert(GridColumn(z)).second, qPrintable(QString::number(z)));
+    QCOMPARE(int(columns.size()), 18);
+}
+
+// Every element has its IUPAC symbol of one or two letters; no systematic "Uu." is left.
 void TestElementTables::symbolsAreUniqueLatinLetters() {
     std::set<std::string_view> seen;
     for (int z = 1; z <= kElementCount; ++z) {
         const std::string_view s = ElementSymbol(z);
-        QVERIFY(s.size() >= 1 && s.size() <= 3);
+        QVERIFY2(s.size() >= 1 && s.size() <= 2, s.data());
         QVERIFY(s[0] >= 'A' && s[0] <= 'Z');
         for (std::size_t i = 1; i < s.size(); ++i)
             QVERIFY(s[i] >= 'a' && s[i] <= 'z');

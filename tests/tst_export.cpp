@@ -337,8 +337,9 @@ void TestExport::svgTable() {
             texts << svg.readElementText();
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-    QCOMPARE(insides, data::kElementCount - 1); // 117 lies below the table
-    for (const char* text : {"Schmelztemperatur", "Fe", "26", "Uuo", "VIIIa", "1200 - 2000 °C"})
+    QCOMPARE(insides, data::kElementCount);
+    for (const char* text :
+         {"Schmelztemperatur", "Fe", "26", "Ts", "Og", "VIIIa", "1200 - 2000 °C"})
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
 }
 
@@ -431,8 +432,10 @@ void TestExport::detailListing_data() {
                                   << "-" << 26;
     QTest::newRow("C, a mixture") << "C"
                                   << "c.txt" << 6;
-    QTest::newRow("Uuo, the last") << "118"
-                                   << "-" << 118;
+    QTest::newRow("Og, the last") << "118"
+                                  << "-" << 118;
+    QTest::newRow("Ts by symbol") << "Ts"
+                                  << "ts.txt" << 117;
 }
 
 void TestExport::detailListing() {
@@ -628,14 +631,13 @@ void TestExport::badInput_data() {
     QTest::newRow("unknown property") << QStringList{"-p", "Farbe", "-o", "t.png"} << usage;
     QTest::newRow("property 20") << QStringList{"-p", "20", "-o", "t.png"} << usage;
     QTest::newRow("property -1") << QStringList{"-p", "-1", "-o", "t.png"} << usage;
-    QTest::newRow("element 117") << QStringList{"-e", "117", "-o", "e.txt"} << usage;
-    QTest::newRow("symbol of 117") << QStringList{"-e", "Uus", "-o", "e.png"} << usage;
+    QTest::newRow("systematic symbol") << QStringList{"-e", "Uus", "-o", "e.png"} << usage;
     QTest::newRow("element 0") << QStringList{"-e", "0", "-o", "e.txt"} << usage;
     QTest::newRow("element 119") << QStringList{"-e", "119", "-o", "e.txt"} << usage;
     QTest::newRow("element XX") << QStringList{"-e", "XX", "-o", "e.txt"} << usage;
     QTest::newRow("symbol in lower case") << QStringList{"-e", "fe", "-o", "e.txt"} << usage;
     QTest::newRow("year 1499") << QStringList{"-y", "1499", "-o", "t.png"} << usage;
-    QTest::newRow("year 2009") << QStringList{"-y", "2009", "-o", "t.png"} << usage;
+    QTest::newRow("year 2011") << QStringList{"-y", "2011", "-o", "t.png"} << usage;
     QTest::newRow("year abc") << QStringList{"-y", "abc", "-o", "t.png"} << usage;
     QTest::newRow("year 1600.5") << QStringList{"-y", "1600.5", "-o", "t.png"} << usage;
     QTest::newRow("year with a space") << QStringList{"-y", " 1600", "-o", "t.png"} << usage;
@@ -715,7 +717,7 @@ void TestExport::badInputLeavesExistingFileAlone_data() {
     QTest::addColumn<int>("exitCode");
 
     QTest::newRow("bad property") << "t.png" << false << QStringList{"-p", "20"} << 2;
-    QTest::newRow("bad element") << "e.txt" << false << QStringList{"-e", "117"} << 2;
+    QTest::newRow("bad element") << "e.txt" << false << QStringList{"-e", "119"} << 2;
     QTest::newRow("output is a directory") << "d.png" << true << QStringList{} << 1;
 }
 

@@ -22,17 +22,19 @@ void TestFilters::shownElements_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("hidden");
 
-    QTest::newRow("all families, history off") << "1111111110" << 1700 << 118 << "H Uus Uuo"
+    QTest::newRow("all families, history off") << "1111111110" << 1700 << 118 << "H Ts Og"
                                                << "";
     QTest::newRow("no metals: light metals stay")
-        << "1011111110" << 1700 << 38 << "Li Be Na Mg Al K Ca Ti Rb Sr Cs Ba Fr Ra H F He"
-        << "Sc Fe Ce Lu Th Lr Rf Uuo Bi";
+        << "1011111110" << 1700 << 40 << "Li Be Na Mg Al K Ca Ti Rb Sr Cs Ba Fr Ra H F He Ts Og"
+        << "Sc Fe Ce Lu Th Lr Rf Nh Bi";
     QTest::newRow("no lanthanides: La stays") << "1111111010" << 1700 << 104 << "La Ac Th"
                                               << "Ce Pr Lu";
-    QTest::newRow("no subgroups") << "1111110110" << 1700 << 78 << "Ce Lr Al Uut"
+    QTest::newRow("no subgroups") << "1111110110" << 1700 << 78 << "Ce Lr Al Nh Ts"
                                   << "La Ac Rf Cn Fe Zn";
-    QTest::newRow("no noble gases: 118 is a metal") << "1111011110" << 1700 << 112 << "Uuo"
-                                                    << "He Ne Ar Kr Xe Rn";
+    QTest::newRow("no noble gases: Og among them") << "1111011110" << 1700 << 111 << "Ts"
+                                                   << "He Ne Ar Kr Xe Rn Og";
+    QTest::newRow("no halogens: Ts among them") << "1110111110" << 1700 << 112 << "Og"
+                                                << "F Cl Br I At Ts";
     QTest::newRow("no substance item") << "0000011110" << 1700 << 0 << ""
                                        << "H Fe";
     QTest::newRow("no group item") << "1111100000" << 1700 << 0 << ""
@@ -44,8 +46,12 @@ void TestFilters::shownElements_data() {
                                               << "H";
     QTest::newRow("history 1766, the year itself") << "1111111111" << 1766 << 17 << "H Co Ni Pt"
                                                    << "Mn O";
-    QTest::newRow("history 2008") << "1111111111" << 2008 << 117 << "Uuo Uup"
-                                  << "Uus";
+    QTest::newRow("history 1995: Ds and Rg, not yet Cn") << "1111111111" << 1995 << 111 << "Ds Rg"
+                                                         << "Cn Nh Fl Mc Lv Ts Og";
+    QTest::newRow("history 2009: all but Ts") << "1111111111" << 2009 << 117 << "Og Mc Nh"
+                                              << "Ts";
+    QTest::newRow("history 2010: all 118") << "1111111111" << 2010 << 118 << "Ts Og"
+                                           << "";
     QTest::newRow("history 18, antiquity only") << "1111111111" << 18 << 10 << "C Au"
                                                 << "As Zn";
     QTest::newRow("history and families together") << "1011111111" << 1500 << 4 << "C S As Sb"

@@ -93,6 +93,9 @@ private slots:
     void propertyChangeResetsTheFamilies();
     void clickShowsTheElement();
     void clickBesideTheCellsChangesNothing();
+    void tennessIsReached_data();
+    void tennessIsReached();
+    void yearReachesTheLastDiscovery();
     void aNewSelectionListsFromTheTop();
     void handCursorOverCells();
     void fittingZoom_data();
@@ -410,6 +413,51 @@ void TestForm1::clickBesideTheCellsChangesNothing() {
              QStringLiteral("lateinischer Name\tHydrogenium"));
 }
 
+// Element 117 in its place between Lv and Og: by the mouse, an arrow key and type-ahead.
+void TestForm1::tennessIsReached_data() {
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("click") << QPoint(730, 290) << 0 << "";
+    QTest::newRow("right from Lv") << QPoint(690, 290) << int(Qt::Key_Right) << "";
+    QTest::newRow("left from Og") << QPoint(770, 290) << int(Qt::Key_Left) << "";
+    QTest::newRow("symbol typed") << QPoint() << 0 << "Ts";
+    QTest::newRow("name typed") << QPoint() << 0 << "Tenn";
+    QTest::newRow("number typed") << QPoint() << 0 << "117";
+}
+
+void TestForm1::tennessIsReached() {
+    QFETCH(QPoint, click);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    Form1& form = *form_;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* table = Child<PaintBox>(form, "PB1");
+    if (!click.isNull())
+        QTest::mouseClick(table, Qt::LeftButton, {}, Scaled(click, form.Zoom()));
+    if (key)
+        QTest::keyClick(table, Qt::Key(key));
+    if (!typed.isEmpty())
+        QTest::keyClicks(table, typed);
+    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  117  Tenness : Ts"));
+    QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0),
+             QStringLiteral("lateinischer Name\tTennessine"));
+}
+
+// The year goes on to 2010, when Ts was found, so that the history filter can show all 118.
+void TestForm1::yearReachesTheLastDiscovery() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* year = Child<SpinEdit>(form, "Spin1");
+    year->SetValue(2010);
+    QCOMPARE(year->Value(), 2010);
+    QCOMPARE(form.View().year, 2010);
+}
+
 // The list is scrolled down, then another element is selected: its list starts at its first line.
 void TestForm1::aNewSelectionListsFromTheTop() {
     Form1& form = *form_;
@@ -676,6 +724,7 @@ void TestForm1::helpListsTheShortcuts() {
     for (const char* keys : {"Strg++", "Strg+-", "Strg+0", "Strg+P", "Strg+S", "Strg+C", "Strg+K",
                              "Pfeiltasten", "Tab", "F1"})
         QVERIFY2(text.contains(QLatin1String(keys)), keys);
+    QVERIFY(Child<QLabel>(*help, "HilfeStand")->text().contains("Elementnamen nach IUPAC 2016"));
 }
 
 void TestForm1::keyboardMovesAndSelects() {
@@ -750,8 +799,8 @@ void TestForm1::screenReaderSeesTheCells() {
     int listed = 0; // the cells, then the legend's texts
     for (int child = 0; child < cells->childCount(); ++child)
         listed += cells->child(child)->role() == QAccessible::ListItem;
-    QCOMPARE(listed, 117);
-    QVERIFY(cells->child(116)->text(QAccessible::Name).startsWith(QStringLiteral("118 ")));
+    QCOMPARE(listed, 118);
+    QCOMPARE(cells->child(116)->text(QAccessible::Name), QStringLiteral("117 Tenness, Ts"));
     QAccessibleInterface* iron = cells->child(25);
     QCOMPARE(iron->role(), QAccessible::ListItem);
     QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("26 Eisen, Fe"));
@@ -795,7 +844,7 @@ void TestForm1::controlsAreNamedForScreenReaders() {
     QVERIFY(year->valueInterface());
     QCOMPARE(year->valueInterface()->currentValue().toInt(), 1700);
     QCOMPARE(year->valueInterface()->minimumValue().toInt(), 1500);
-    QCOMPARE(year->valueInterface()->maximumValue().toInt(), 2008);
+    QCOMPARE(year->valueInterface()->maximumValue().toInt(), 2010);
 
     QAccessibleInterface* history =
         QAccessible::queryAccessibleInterface(Child(form, "CL1"))->child(9);
@@ -941,10 +990,10 @@ void TestForm1::legendIsReadable() {
     };
     QStringList all;
     check(0, all);
-    // From the table: 25 melting points from 1201 to 2000 °C, none for 100..116 and 118.
+    // From the table: 25 melting points from 1201 to 2000 °C, none for 100..118.
     QVERIFY2(all.contains(QStringLiteral("1200 - 2000 °C, 25 Elemente")),
              qPrintable(all.join('|')));
-    QVERIFY2(all.contains(QStringLiteral("unbekannt, 18 Elemente")), qPrintable(all.join('|')));
+    QVERIFY2(all.contains(QStringLiteral("unbekannt, 19 Elemente")), qPrintable(all.join('|')));
 
     auto* filters = Child<CheckListBox>(form, "CL1");
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
@@ -957,7 +1006,7 @@ void TestForm1::legendIsReadable() {
     QVERIFY(withoutMetals != all); // hidden cells are not counted
 
     // Each text is read where the legend draws it: in the open space above the table's middle.
-    QAccessibleInterface* title = surface->child(117);
+    QAccessibleInterface* title = surface->child(118);
     const QRect box(Child(form, "PB1")->mapToGlobal(QPoint(190, 32)), QSize(230, 78));
     QVERIFY(box.contains(title->rect().topLeft()));
     QVERIFY(box.contains(surface->child(surface->childCount() - 1)->rect().topLeft()));

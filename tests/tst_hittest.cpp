@@ -43,7 +43,7 @@ private slots:
     void points_data();
     void points();
     void lanthanideAndActinideRowsHaveNoOuterColumns();
-    void element117LiesBelowTheSurface();
+    void everyElementIsOnTheTable();
 };
 
 void TestHitTest::everyPixelAtTheShownPitch() {
@@ -63,8 +63,8 @@ void TestHitTest::everyPixelAtTheShownPitch() {
             hits += found != 0;
         }
     QCOMPARE(mismatches, 0);
-    // 117 visible elements of 40 x 40 pixels each.
-    QCOMPARE(hits, 117 * 40 * 40);
+    // 118 visible elements of 40 x 40 pixels each.
+    QCOMPARE(hits, 118 * 40 * 40);
 }
 
 void TestHitTest::points_data() {
@@ -84,6 +84,10 @@ void TestHitTest::points_data() {
     QTest::newRow("drawn left edge of beryllium belongs to lithium") << 109 << 90 << 40 << 3;
     QTest::newRow("beryllium") << 110 << 90 << 40 << 4;
     QTest::newRow("last row of period 7") << 70 << 309 << 40 << 87;
+    QTest::newRow("top-left pixel of Ts, between Lv and Og") << 710 << 270 << 40 << 117;
+    QTest::newRow("bottom-right pixel of Ts") << 749 << 309 << 40 << 117;
+    QTest::newRow("drawn left edge of Ts belongs to Lv") << 709 << 290 << 40 << 116;
+    QTest::newRow("Og follows Ts") << 750 << 290 << 40 << 118;
     QTest::newRow("gap line 310") << 250 << 310 << 40 << 0;
     QTest::newRow("gap line 311") << 250 << 311 << 40 << 0;
     QTest::newRow("cerium") << 190 << 312 << 40 << 58;
@@ -126,12 +130,9 @@ void TestHitTest::lanthanideAndActinideRowsHaveNoOuterColumns() {
     }
 }
 
-void TestHitTest::element117LiesBelowTheSurface() {
-    // The exhaustive test finds it nowhere on the surface; it is in the scan all the same.
-    QCOMPARE(ElementAt(70 + 16 * 40, 1270, kShownCellWidth), 117);
-    QCOMPARE(ElementAt(70 + 16 * 40, 1269, kShownCellWidth), 0);
+void TestHitTest::everyElementIsOnTheTable() {
     for (int z = 1; z <= kElementCount; ++z)
-        QCOMPARE(IsOnTable(z), z != 117);
+        QVERIFY2(IsOnTable(z), qPrintable(QString::number(z)));
 }
 
 QTEST_GUILESS_MAIN(TestHitTest)

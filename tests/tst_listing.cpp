@@ -190,6 +190,28 @@ void TestListing::detailLines_data() {
                "\t6s = 2    6p = 6    6d = 2",
                "\t7s = 2    7p = 0",
            });
+    QTest::newRow("Ts: listed like its neighbours, with its names")
+        << 117 << "  117  Tenness : Ts"
+        << Texts({
+               "lateinischer Name\tTennessine",
+               "7.Hauptgruppe; Halogengruppe",
+               "relative Atommasse\t294",
+               "Elektronenkonfiguration\t*Rn 5f14 6d10 7s2 7p5",
+               "Elektronegativität\t0",
+               "Entdeckung\t2010, Dubna-Gruppe, Oak Ridge, Livermore-Gruppe, Vanderbilt",
+               "Dichte\tunbekannt",
+               "Schmelztemperatur\tunbekannt",
+               "Siedetemperatur\tunbekannt",
+               "englischer Name\tTennessine",
+               "französischer Name\tTennesse",
+               "Orbitalbelegung (Grundzustand)\t1s = 2",
+               "\t2s = 2    2p = 6",
+               "\t3s = 2    3p = 6    3d = 10",
+               "\t4s = 2    4p = 6    4d = 10    4f = 14",
+               "\t5s = 2    5p = 6    5d = 10    5f = 14",
+               "\t6s = 2    6p = 6    6d = 10",
+               "\t7s = 2    7p = 5",
+           });
     QTest::newRow("Th: English \"-\" and French \"+\" left out")
         << 90 << "  90  Thorium : Th"
         << Texts({
@@ -298,6 +320,9 @@ void TestListing::groupLine_data() {
     QTest::newRow("La, subgroup 3") << 57 << "3.Nebengruppe Metall";
     QTest::newRow("Ce, lanthanide") << 58 << "; Lanthanid Metall";
     QTest::newRow("U, actinide") << 92 << "; Aktinid Metall";
+    QTest::newRow("Nh, main group metal") << 113 << "3.Hauptgruppe; Borgruppe Metall";
+    QTest::newRow("Ts, a halogen") << 117 << "7.Hauptgruppe; Halogengruppe";
+    QTest::newRow("Og, a noble gas, no metal") << 118 << "8.Hauptgruppe; Edelgase";
 }
 
 void TestListing::groupLine() {
@@ -310,8 +335,7 @@ void TestListing::groupLine() {
 }
 
 // Every element: the fixed labels in their places, and an orbital occupation whose 19 counts are
-// numbers within each orbital's capacity that add up to the atomic number. Element 117 has no
-// stored occupation, so all its counts are 0.
+// numbers within each orbital's capacity that add up to the atomic number.
 void TestListing::everyElementListsItsFacts() {
     const QStringList orbitals{"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "4f",
                                "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s", "7p"};
@@ -358,7 +382,7 @@ void TestListing::everyElementListsItsFacts() {
             ++k;
         }
         QCOMPARE(k, int(orbitals.size()));
-        QCOMPARE(sum, z == 117 ? 0 : z);
+        QCOMPARE(sum, z);
     }
 }
 

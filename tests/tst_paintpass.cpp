@@ -54,7 +54,7 @@ private slots:
     void cellTexts();
     void cellPixels_data();
     void cellPixels();
-    void element117NeverDrawnInside();
+    void noSystematicSymbolIsDrawn();
     void blankLeavesOutWhatItSays_data();
     void blankLeavesOutWhatItSays();
 };
@@ -175,8 +175,9 @@ void TestPaintPass::discoveryYears() {
     const table::DiscoveryYears years = table::BuildDiscoveryYears();
     QCOMPARE(int(years[0]), 1766);   // H
     QCOMPARE(int(years[5]), 0);      // C, antiquity
-    QCOMPARE(int(years[109]), 1990); // Ds, a bare year
-    QCOMPARE(int(years[116]), 2100); // 117
+    QCOMPARE(int(years[109]), 1994); // Ds
+    QCOMPARE(int(years[111]), 1996); // Cn
+    QCOMPARE(int(years[116]), 2010); // Ts
 
     // A first four characters that are no integer count as 1500.
     constexpr std::array<std::string_view, 3> kTable{"[Zeit]", "19x4, Someone", ""};
@@ -232,12 +233,20 @@ void TestPaintPass::cellTexts_data() {
     QTest::addColumn<int>("z");
     QTest::addColumn<QPoint>("number");
     QTest::addColumn<QPoint>("symbol");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("H at 40") << 40 << 1 << QPoint(73, 32) << QPoint(78, 48);
-    QTest::newRow("Fe at 40") << 40 << 26 << QPoint(353, 152) << QPoint(358, 168);
-    QTest::newRow("Lu at 40") << 40 << 71 << QPoint(713, 314) << QPoint(718, 330);
-    QTest::newRow("Lr at 40") << 40 << 103 << QPoint(713, 356) << QPoint(718, 372);
-    QTest::newRow("Fe at 52") << 52 << 26 << QPoint(439, 152) << QPoint(450, 168);
+    QTest::newRow("H at 40") << 40 << 1 << QPoint(73, 32) << QPoint(78, 48) << "H";
+    QTest::newRow("Fe at 40") << 40 << 26 << QPoint(353, 152) << QPoint(358, 168) << "Fe";
+    QTest::newRow("Lu at 40") << 40 << 71 << QPoint(713, 314) << QPoint(718, 330) << "Lu";
+    QTest::newRow("Lr at 40") << 40 << 103 << QPoint(713, 356) << QPoint(718, 372) << "Lr";
+    QTest::newRow("Fe at 52") << 52 << 26 << QPoint(439, 152) << QPoint(450, 168) << "Fe";
+    QTest::newRow("Nh at 40") << 40 << 113 << QPoint(553, 272) << QPoint(558, 288) << "Nh";
+    QTest::newRow("Fl at 40") << 40 << 114 << QPoint(593, 272) << QPoint(598, 288) << "Fl";
+    QTest::newRow("Mc at 40") << 40 << 115 << QPoint(633, 272) << QPoint(638, 288) << "Mc";
+    QTest::newRow("Lv at 40") << 40 << 116 << QPoint(673, 272) << QPoint(678, 288) << "Lv";
+    QTest::newRow("Ts at 40, between Lv and Og")
+        << 40 << 117 << QPoint(713, 272) << QPoint(718, 288) << "Ts";
+    QTest::newRow("Og at 40") << 40 << 118 << QPoint(753, 272) << QPoint(758, 288) << "Og";
 }
 
 void TestPaintPass::cellTexts() {
@@ -245,11 +254,12 @@ void TestPaintPass::cellTexts() {
     QFETCH(int, z);
     QFETCH(QPoint, number);
     QFETCH(QPoint, symbol);
+    QFETCH(QString, text);
 
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
     table::PB1P(canvas, table::ShownView(P::None, cellWidth));
     const auto* n = canvas.FindText(std::to_string(z));
-    const auto* s = canvas.FindText(std::string(data::ElementSymbol(z)));
+    const auto* s = canvas.FindText(text.toStdString());
     QVERIFY(n && s);
     QCOMPARE(n->at, (platform::Point{number.x(), number.y()}));
     QCOMPARE(s->at, (platform::Point{symbol.x(), symbol.y()}));
@@ -280,6 +290,8 @@ void TestPaintPass::cellPixels_data() {
     QTest::newRow("Lr bottom edge grey") << 40 << 720 << 393 << uint(kGrey);
     QTest::newRow("below the actinides") << 40 << 720 << 394 << uint(kWhite);
     QTest::newRow("118 bottom edge grey") << 40 << 770 << 309 << uint(kGrey);
+    QTest::newRow("117 bottom edge grey") << 40 << 730 << 309 << uint(kGrey);
+    QTest::newRow("117 right edge grey") << 40 << 748 << 290 << uint(kGrey);
     QTest::newRow("column 15 pushed out at 52") << 52 << 860 << 109 << uint(kGrey);
     QTest::newRow("nothing there at 40") << 40 << 860 << 109 << uint(kWhite);
     QTest::newRow("H wider at 52") << 52 << 120 << 69 << uint(kBlack);
@@ -293,18 +305,19 @@ void TestPaintPass::cellPixels() {
     QCOMPARE(Render(P::None, cellWidth).pixel(x, y), QRgb(expected));
 }
 
-// Element 117's cell is centred at 1290: below the image, with nothing of it inside.
-void TestPaintPass::element117NeverDrawnInside() {
-    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(P::OxideCharacter, 40));
-    const auto* number = canvas.FindText("117");
-    QVERIFY(number);
-    QVERIFY(number->at.y >= data::kTableHeight);
-
-    const QImage image = Render(P::OxideCharacter, 40);
-    for (int y = 394; y < data::kTableHeight; ++y)
-        for (int x = 0; x < data::kTableWidth; ++x)
-            QCOMPARE(image.pixel(x, y), kWhite);
+// Every cell carries its IUPAC symbol; no systematic "Uu." is drawn under any property.
+void TestPaintPass::noSystematicSymbolIsDrawn() {
+    for (int kind = 0; kind < table::kPropertyCount; ++kind) {
+        testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
+        table::PB1P(canvas, table::ShownView(PropertyKind(kind), 40));
+        int symbols = 0;
+        for (const auto& text : canvas.texts) {
+            QVERIFY2(!text.text.starts_with("Uu"), text.text.c_str());
+            for (int z = 1; z <= data::kElementCount; ++z)
+                symbols += text.text == data::ElementSymbol(z) && text.at.y < data::kTableHeight;
+        }
+        QCOMPARE(symbols, data::kElementCount);
+    }
 }
 
 Q_DECLARE_METATYPE(pse::table::Blank)

@@ -141,64 +141,63 @@ void TestPropertyTable::sections_data() {
     const QString name = "[^ ].*[^ ]|[^ ]";
     const QString nobles = "2 10 18 36 54 86";
 
-    QTest::newRow("Atommasse") << "[Atommasse]" << decimal << "'-' 117";
+    // Element 117 (Ts) has the data of its superheavy neighbours, placeholders included.
+    QTest::newRow("Atommasse") << "[Atommasse]" << decimal << "";
     QTest::newRow("EKonfig") << "[EKonfig]"
                              << "\\*?((He|Ne|Ar|Kr|Xe|Rn) )?[1-7][spdf][0-9]+( [1-7][spdf][0-9]+)*"
-                             << "'-' 117";
+                             << "";
     QTest::newRow("Enegativ") << "[Enegativ]"
                               << "[1-9][0-9]?"
-                              << "'0' " + nobles + " 104..116 118 | ' ' 117";
+                              << "'0' " + nobles + " 104..118";
     QTest::newRow("Schalen") << "[Schalen]"
                              << "[0-9:;<=>]{0,18}[1-9:;<=>]"
-                             << "'' 117";
+                             << "";
     QTest::newRow("Zeit") << "[Zeit]"
-                          << "[0-9]{4}, [^ ].*|1990|2100"
+                          << "[0-9]{4}, [^ ].*"
                           << "";
-    QTest::newRow("Dichte") << "[Dichte]" << number << "'-' 87 99..116 118 | ' ' 117";
-    QTest::newRow("STEmp") << "[STEmp]" << whole << "'-' 100..116 118 | '' 117";
-    QTest::newRow("SiTemp") << "[SiTemp]" << whole << "'-' 91 97..116 118 | '' 117";
+    QTest::newRow("Dichte") << "[Dichte]" << number << "'-' 87 99..118";
+    QTest::newRow("STEmp") << "[STEmp]" << whole << "'-' 100..118";
+    QTest::newRow("SiTemp") << "[SiTemp]" << whole << "'-' 91 97..118";
     QTest::newRow("IRadius") << "[IRadius]"
                              << "[1-9][0-9]*"
-                             << "'-' 2 10 18 86 104..116 118 | '' 117";
-    QTest::newRow("IVolt") << "[IVolt]" << decimal << "'-' 104..116 118 | '' 117";
-    QTest::newRow("Erde") << "[Erde]" << number << "'-' 43 61 85 95..116 118 | '' 117";
-    QTest::newRow("ARadius") << "[ARadius]" << decimal << "'-' 96..116 118 | '' 117";
-    // Fr's atomisation enthalpy (87) is missing from the references too, so it carries the
-    // placeholder.
-    QTest::newRow("Enthalpie") << "[Enthalpie]" << decimal
-                               << "'0' " + nobles + " 61 85 87 93..116 118 | '' 117";
+                             << "'-' 2 10 18 86 104..118";
+    QTest::newRow("IVolt") << "[IVolt]" << decimal << "'-' 104..118";
+    QTest::newRow("Erde") << "[Erde]" << number << "'-' 43 61 85 95..118";
+    QTest::newRow("ARadius") << "[ARadius]" << decimal << "'-' 96..118";
+    // No published table gives Fr's (87) enthalpy of formation as a gas, so it carries the
+    // section's placeholder like At.
+    QTest::newRow("Enthalpie") << "[Enthalpie]" << decimal << "'0' " + nobles + " 61 85 87 93..118";
     QTest::newRow("Wert") << "[Wert]"
                           << "[+-][0-7](,\\[?[+-][0-9]\\]?)*"
                           << "'-' " + nobles + " 100 105..122";
-    QTest::newRow("IVolt2") << "[IVolt2]" << decimal << "'-' 1 73..77 84..87 91..116 118 | '' 117";
-    QTest::newRow("IVolt3") << "[IVolt3]" << decimal
-                            << "'-' 1 2 55 56 73..79 84..89 91..116 118 | '' 117";
+    QTest::newRow("IVolt2") << "[IVolt2]" << decimal << "'-' 1 73..77 84..87 91..118";
+    QTest::newRow("IVolt3") << "[IVolt3]" << decimal << "'-' 1 2 55 56 73..79 84..89 91..118";
     QTest::newRow("ES") << "[ES]"
                         << "[1-7],[0-8]"
                         << "";
     QTest::newRow("Flamme") << "[Flamme]"
                             << "[a-zäöü]+"
                             << "'2' 2 | '9' 9 | '10' 10 | '-' * | '' *";
-    QTest::newRow("KoRadius") << "[KoRadius]" << decimal << "'-' * | '' 117";
+    QTest::newRow("KoRadius") << "[KoRadius]" << decimal << "'-' *";
     QTest::newRow("EAffin") << "[EAffin]"
                             << "-?[0-9]+(\\.[0-9]+)?"
                             << "";
-    QTest::newRow("Farbe") << "[Farbe]" << name << "'-' * | '' 117";
+    QTest::newRow("Farbe") << "[Farbe]" << name << "'-' *";
     QTest::newRow("EN2") << "[EN2]"
                          << "[0-9]{3}"
                          << "'-' *";
-    QTest::newRow("franz") << "[franz]" << name << "'+' * | '-' * | '' 117";
-    QTest::newRow("span") << "[span]" << name << "'-' * | '' 117";
-    QTest::newRow("engl") << "[engl]" << name << "'-' * | '' 117";
+    QTest::newRow("franz") << "[franz]" << name << "'+' * | '-' *";
+    QTest::newRow("span") << "[span]" << name << "'-' *";
+    QTest::newRow("engl") << "[engl]" << name << "'-' *";
     QTest::newRow("Agg") << "[Agg]"
                          << "[flgk]"
-                         << "'' 117";
+                         << "";
     QTest::newRow("SHeat") << "[SHeat]"
                            << "[1-9][0-9]*"
                            << "'-' 85 87 96..115 117 | '' 116";
-    QTest::newRow("WLeit") << "[WLeit]" << decimal << "'-' * | '' 117";
-    QTest::newRow("Bener") << "[Bener]" << decimal << "'-' * | '' 117";
-    QTest::newRow("Vener") << "[Vener]" << decimal << "'-' * | '' 117";
+    QTest::newRow("WLeit") << "[WLeit]" << decimal << "'-' *";
+    QTest::newRow("Bener") << "[Bener]" << decimal << "'-' *";
+    QTest::newRow("Vener") << "[Vener]" << decimal << "'-' *";
     QTest::newRow("Neg") << "[Neg]"
                          << "[0-9]\\.[0-9]{2}"
                          << "'0' " + nobles + " 103..119";
@@ -261,11 +260,12 @@ void TestPropertyTable::fixedLines_data() {
     row("[Atommasse]", "3", "6.94");
     row("[Atommasse]", "76", "190.2");
     row("[Atommasse]", "43", "97");
-    row("[Atommasse]", "118", "294");
+    row("[Atommasse]", "117 118", "294");
     row("[EKonfig]", "1", "1s1");
     row("[EKonfig]", "5", "He 2s2 2p1");
     row("[EKonfig]", "46", "Kr 4d10");
     row("[EKonfig]", "43", "*Kr 4d6 5s1");
+    row("[EKonfig]", "117", "*Rn 5f14 6d10 7s2 7p5");
     row("[Enegativ]", "1", "21");
     row("[Enegativ]", "3", "10");
     row("[Schalen]", "1", "1");
@@ -275,11 +275,14 @@ void TestPropertyTable::fixedLines_data() {
     row("[Schalen]", "57", "22626:26:026102");
     row("[Schalen]", "71", "22626:26:>26102");
     row("[Schalen]", "80", "22626:26:>26:02");
+    row("[Schalen]", "117", "22626:26:>26:>26:25");
     row("[Schalen]", "118", "22626:26:>26:>26:26");
     row("[Zeit]", "6", "0000, Altertum");
     row("[Zeit]", "104", "1964, UdSSR-Gruppe");
-    row("[Zeit]", "110..112", "1990");
-    row("[Zeit]", "117", "2100");
+    row("[Zeit]", "110 111", "1994, GSI Darmstadt");
+    row("[Zeit]", "112", "1996, GSI Darmstadt");
+    row("[Zeit]", "113", "2004, RIKEN");
+    row("[Zeit]", "117", "2010, Dubna-Gruppe, Oak Ridge, Livermore-Gruppe, Vanderbilt");
     row("[Dichte]", "1", "-0.089");
     row("[Dichte]", "3", "0.53");
     row("[Dichte]", "26", "7.86");
@@ -323,6 +326,11 @@ void TestPropertyTable::fixedLines_data() {
     row("[engl]", "1", "Hydrogen");
     row("[engl]", "50", "Tin");
     row("[engl]", "2 90 104", "-");
+    row("[engl]", "113", "Nihonium");
+    row("[engl]", "115", "Moscovium");
+    row("[engl]", "117", "Tennessine");
+    row("[engl]", "118", "Oganesson");
+    row("[franz]", "117", "Tennesse");
     row("[SHeat]", "1", "14304");
     row("[SHeat]", "118", "[WLeit]"); // the short section runs into the next header
     row("[WLeit]", "47", "4.29");
@@ -392,7 +400,9 @@ void TestPropertyTable::historySets_data() {
     QTest::newRow("1500") << 1500 << antiquity;
     QTest::newRow("1700, phosphorus joins") << 1700 << antiquity + " P";
     QTest::newRow("1766, the year itself counts") << 1766 << antiquity + " P H Co Ni Pt";
-    QTest::newRow("2008, all but 117") << 2008 << "all but Uus";
+    QTest::newRow("1995: Ds and Rg, not yet Cn") << 1995 << "all but Cn Nh Fl Mc Lv Ts Og";
+    QTest::newRow("2009, all but Ts") << 2009 << "all but Ts";
+    QTest::newRow("2010, all 118") << 2010 << "all but";
 }
 
 // The years the history filter reads: the first four characters, 1500 when they are no integer.
@@ -402,8 +412,9 @@ void TestPropertyTable::historySets() {
 
     std::set<QString> expected;
     for (int z = 1; z <= kElementCount; ++z)
-        if (shown == "all but Uus" ? z != 117
-                                   : shown.split(' ').contains(QString::fromUtf8(ElementSymbol(z))))
+        if (shown.startsWith("all but")
+                ? !shown.split(' ').mid(2).contains(QString::fromUtf8(ElementSymbol(z)))
+                : shown.split(' ').contains(QString::fromUtf8(ElementSymbol(z))))
             expected.insert(QString::fromUtf8(ElementSymbol(z)));
 
     const PropertySection zeit = Section("[Zeit]");
@@ -423,8 +434,8 @@ void TestPropertyTable::meltBoilPairRepeatsTheTemperatures() {
     const PropertySection boil = Section("[SiTemp]");
     const PropertySection pair = Section("[Agg2]");
     for (int z = 1; z <= kElementCount; ++z) {
-        if (z == 91 || z == 117)
-            continue; // "1230/4000" and "-/-" stand on their own
+        if (z == 91)
+            continue; // "1230/4000" stands on its own
         QCOMPARE(QString::fromUtf8(pair.Line(z)),
                  QString::fromUtf8(melt.Line(z)) + "/" + QString::fromUtf8(boil.Line(z)));
     }
@@ -453,12 +464,10 @@ void TestPropertyTable::stateAgreesWithTemperaturesAndDensity() {
 }
 
 void TestPropertyTable::orbitalCodeAgreesWithConfiguration() {
-    const std::set<int> starred = Elements("43 58 61 78 86..116 118");
+    const std::set<int> starred = Elements("43 58 61 78 86..118");
     const PropertySection configuration = Section("[EKonfig]");
     const PropertySection code = Section("[Schalen]");
     for (int z = 1; z <= kElementCount; ++z) {
-        if (z == 117)
-            continue;
         const QString where = QString::number(z);
         const QString config = QString::fromUtf8(configuration.Line(z));
         QVERIFY2(config.startsWith('*') == (starred.count(z) > 0), qPrintable(where));

@@ -27,6 +27,7 @@ private slots:
     void linesAreLatin1Texts();
     void names_data();
     void names();
+    void everyElementHasItsName();
     void sectionLookupOnFixture_data();
     void sectionLookupOnFixture();
     void sectionLookupMissingHeader();
@@ -69,12 +70,14 @@ void TestStringTables::names_data() {
                         << "Cer";
     QTest::newRow("Bi") << 83 << "Bismut"
                         << "Bismutum";
-    QTest::newRow("113") << 113 << "Ununtrium"
-                         << "Un-Untrium";
-    QTest::newRow("117 has no German name") << 117 << "-"
-                                            << "Un-Unseptium";
-    QTest::newRow("118") << 118 << "Moskowium"
-                         << "Moskowium";
+    QTest::newRow("Nh") << 113 << "Nihonium"
+                        << "Nihonium";
+    QTest::newRow("Mc") << 115 << "Moscovium"
+                        << "Moscovium";
+    QTest::newRow("Ts, German as the GDCh names it") << 117 << "Tenness"
+                                                     << "Tennessine";
+    QTest::newRow("Og") << 118 << "Oganesson"
+                        << "Oganesson";
 }
 
 void TestStringTables::names() {
@@ -83,6 +86,17 @@ void TestStringTables::names() {
     QFETCH(QString, latin);
     QCOMPARE(QString::fromUtf8(GermanName(z)), german);
     QCOMPARE(QString::fromUtf8(LatinName(z)), latin);
+}
+
+// No element is left without a name or with a systematic one ("Ununtrium", "Un-Unseptium").
+void TestStringTables::everyElementHasItsName() {
+    for (int z = 1; z <= kElementCount; ++z) {
+        for (const QString& name :
+             {QString::fromUtf8(GermanName(z)), QString::fromUtf8(LatinName(z))}) {
+            QVERIFY2(name.size() > 1, qPrintable(QString::number(z)));
+            QVERIFY2(!name.startsWith("Unun") && !name.startsWith("Un-Un"), qPrintable(name));
+        }
+    }
 }
 
 void TestStringTables::sectionLookupOnFixture_data() {

@@ -145,8 +145,7 @@ def flamme_lines():
 
 # ---------------------------------------------------------------------------
 # 21 [Farbe]: appearance of the element in its usual form at room
-# temperature. "-": not seen in weighable amounts (At, Fr, 100..118);
-# "": element 117.
+# temperature. "-": not seen in weighable amounts (At, Fr, 100..118).
 FARBE = {
     "H": "farblos", "He": "farblos", "Li": "silber-weiß", "Be": "stahlgrau",
     "B": "schwarz", "C": "schwarz", "N": "farblos", "O": "farblos",
@@ -185,10 +184,7 @@ FARBE = {
 def farbe_lines():
     lines = []
     for z, s in enumerate(SYMBOLS, 1):
-        if z == 117:
-            lines.append("")
-        else:
-            lines.append(FARBE.get(s, "-" if z >= 100 else None))
+        lines.append(FARBE.get(s, "-" if z >= 100 else None))
     return lines
 
 
@@ -289,11 +285,9 @@ def check(files):
 
     # [Farbe]
     c = files["21-Farbe"]
-    need(c[116] == "", "Farbe 117: want ''")
     for z, ln in enumerate(c, 1):
-        if z != 117:
-            need(ln == "-" or re.match(r"^[a-zäöüß]+(-[a-zäöüß]+)?$", ln),
-                 "Farbe %d: %r" % (z, ln))
+        need(ln == "-" or re.match(r"^[a-zäöüß]+(-[a-zäöüß]+)?$", ln),
+             "Farbe %d: %r" % (z, ln))
     for word in ("farblos", "silber-weiß", "gelb"):
         need(word in c, "Farbe: %r missing" % word)
 

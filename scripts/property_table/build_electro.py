@@ -126,14 +126,10 @@ DATA = [
     (102, "No", "1.20", "13", "130", "6.65", "-", "-"),
     (103, "Lr", "0", "13", "-", "4.9", "-", "-"),
 ]
-# 104..118 have no values; 117 has its own placeholders, and [EN2] ends
-# at 116 (None marks the missing line of 118).
+# 104..118 have no values (Ts, 117, like its neighbours), and [EN2] ends
+# at 116 (None marks the missing lines of 117 and 118).
 for _z in range(104, 119):
-    if _z == 117:
-        DATA.append((117, "Uus", "0", " ", "-", "", "", ""))
-    else:
-        DATA.append((_z, "", "0", "0", None if _z == 118 else "-",
-                     "-", "-", "-"))
+    DATA.append((_z, "", "0", "0", None if _z >= 117 else "-", "-", "-", "-"))
 
 # Electron affinity in eV for H..C, negative = energy released. He and Be
 # form no stable anion (0). Lines for 7..109 hold the element number.
@@ -195,22 +191,17 @@ def check(sec):
     noble = zset(2, 10, 18, 36, 54, 86)
     p = {z: "0" for z in zset(noble, range(103, 119), 119)}
     placeholders("31-Neg", p)
-    p = {z: "0" for z in zset(noble, range(104, 117), 118)}
-    p[117] = " "
+    p = {z: "0" for z in zset(noble, range(104, 119))}
     placeholders("03-Enegativ", p)
     p = {z: "-" for z in zset(2, 10, 18, 86, range(103, 117))}
     # Pm, Eu, Tb, Yb: no revised Pauling value in the references used.
     placeholders("22-EN2", p, free=zset(61, 63, 65, 70))
-    p = {z: "-" for z in zset(range(104, 117), 118)}
-    p[117] = ""
+    p = {z: "-" for z in zset(range(104, 119))}
     placeholders("10-IVolt", p)
-    p = {z: "-" for z in zset(1, range(73, 78), range(84, 88),
-                             range(91, 117), 118)}
-    p[117] = ""
+    p = {z: "-" for z in zset(1, range(73, 78), range(84, 88), range(91, 119))}
     placeholders("15-IVolt2", p)
     p = {z: "-" for z in zset(1, 2, 55, 56, range(73, 80), range(84, 90),
-                             range(91, 117), 118)}
-    p[117] = ""
+                             range(91, 119))}
     placeholders("16-IVolt3", p)
     placeholders("20-EAffin", {}, free=zset(2, 4))
 

@@ -127,15 +127,34 @@ TABLE = [
     ("1981, GSI Darmstadt", "Bohrium", "Bohrio", "Bohrium"),
     ("1984, GSI Darmstadt", "Hassium", "Hasio", "Hassium"),
     ("1982, GSI Darmstadt", "Meitnérium", "Meitnerio", "Meitnerium"),
-    ("1990", "Darmstadtium", "Darmstadtio", "Darmstadtium"),
-    ("1990", "Roentgenium", "Roentgenio", "Roentgenium"),
-    ("1990", "Copernicium", "Copernicio", "Copernicium"),
-    ("2003, Dubna-Gruppe, Livermore-Gruppe", "Ununtrium", "Ununtrio", "Ununtrium"),
-    ("1998, Dubna-Gruppe, Livermore-Gruppe", "Flérovium", "Flerovio", "Flerovium"),
-    ("2003, Dubna-Gruppe, Livermore-Gruppe", "Ununpentium", "Ununpentio", "Ununpentium"),
+    # 110..118: the year of the first synthesis among the experiments that the IUPAC/IUPAP Joint
+    # Working Party credited with the discovery, and the laboratories it credited.
+    # Ds: 269Ds, GSI, November 1994 (Karol et al., Pure Appl. Chem. 73 (2001) 959).
+    ("1994, GSI Darmstadt", "Darmstadtium", "Darmstadtio", "Darmstadtium"),
+    # Rg: 272Rg, GSI, December 1994 (Karol et al., Pure Appl. Chem. 75 (2003) 1601).
+    ("1994, GSI Darmstadt", "Roentgenium", "Roentgenio", "Roentgenium"),
+    # Cn: 277Cn, GSI, February 1996 (Barber et al., Pure Appl. Chem. 81 (2009) 1331).
+    ("1996, GSI Darmstadt", "Copernicium", "Copernicio", "Copernicium"),
+    # Nh: 278Nh, RIKEN, July 2004; credited to RIKEN (Karol et al., Pure Appl. Chem. 88 (2016)
+    # 139). Names of 113, 115, 117, 118: IUPAC 2016 (Koppenol et al., Pure Appl. Chem. 88 (2016)
+    # 401); French and Spanish as the national bodies adopted them (nihonium, moscovium,
+    # tennesse, oganesson; nihonio, moscovio, teneso, oganesón).
+    ("2004, RIKEN", "Nihonium", "Nihonio", "Nihonium"),
+    # Fl: Dubna-Livermore, 244Pu + 48Ca, 1999, the earliest events among those the JWP accepted
+    # (Barber et al., Pure Appl. Chem. 83 (2011) 1485); the single chain of December 1998 was
+    # never confirmed.
+    ("1999, Dubna-Gruppe, Livermore-Gruppe", "Flérovium", "Flerovio", "Flerovium"),
+    # Mc: Dubna-Livermore, 243Am + 48Ca, July/August 2003 (Karol et al., Pure Appl. Chem. 88
+    # (2016) 155).
+    ("2003, Dubna-Gruppe, Livermore-Gruppe", "Moscovium", "Moscovio", "Moscovium"),
+    # Lv: Dubna-Livermore, 248Cm + 48Ca, July 2000 (Barber et al. 2011, as Fl).
     ("2000, Dubna-Gruppe, Livermore-Gruppe", "Livermorium", "Livermorio", "Livermorium"),
-    ("2100", "", "", ""),
-    ("2002, Dubna-Gruppe, Livermore-Gruppe", "Ununoctium", "Ununoctio", "Ununoctium"),
+    # Ts: 249Bk + 48Ca, Dubna 2009/2010 with Oak Ridge, Livermore and Vanderbilt, published 2010
+    # (Karol et al. 2016, as Mc).
+    ("2010, Dubna-Gruppe, Oak Ridge, Livermore-Gruppe, Vanderbilt", "Tennesse", "Teneso",
+     "Tennessine"),
+    # Og: Dubna-Livermore, 249Cf + 48Ca, first event 2002 (Karol et al. 2016, as Mc).
+    ("2002, Dubna-Gruppe, Livermore-Gruppe", "Oganesson", "Oganesón", "Oganesson"),
 ]
 
 SECTIONS = [("05-Zeit", 0), ("23-franz", 1), ("24-span", 2), ("25-engl", 3)]
@@ -171,17 +190,14 @@ def check():
             expect(not v.startswith("["), "header-like %d/%d" % (z, k))
 
     # [Zeit] format and fixed lines.
-    bare = {110: "1990", 111: "1990", 112: "1990", 117: "2100"}
+    # Every line names its discoverers, 110..112 included.
     for z in range(1, 119):
         v = col(z, 0)
-        if z in bare:
-            expect(v == bare[z], "Zeit %d must be %r" % (z, bare[z]))
-        else:
-            expect(re.fullmatch(r"\d{4}, [^,()]+(, [^,()]+)*( \([^()]+\))?", v) is not None,
-                   "Zeit format %d: %r" % (z, v))
-            rem = re.search(r"\(([^()]*)\)", v)
-            expect(rem is None or re.search(r"\d{4}", rem.group(1)) is None or z == 41,
-                   "only element 41 names a second year: %d" % z)
+        expect(re.fullmatch(r"\d{4}, [^,()]+(, [^,()]+)*( \([^()]+\))?", v) is not None,
+               "Zeit format %d: %r" % (z, v))
+        rem = re.search(r"\(([^()]*)\)", v)
+        expect(rem is None or re.search(r"\d{4}", rem.group(1)) is None or z == 41,
+               "only element 41 names a second year: %d" % z)
         if year(v) == 0:
             expect(v == "0000, Altertum", "antiquity line %d" % z)
     expect(col(104, 0) == "1964, UdSSR-Gruppe", "Zeit 104")
@@ -196,10 +212,14 @@ def check():
     expect(year(col(sym["P"], 0)) == 1669, "P 1669")
     s1766 = s1500 | set("P H Co Ni Pt".split())
     expect(shown(1766) == s1766, "at 1766: %s" % sorted(shown(1766) ^ s1766))
-    expect(shown(2008) == set(SYMBOLS) - {"Uus"}, "at 2008")
+    # The history filter reaches 2010, the year of the latest discovery (Ts).
+    expect(shown(1995) == set(SYMBOLS) - set("Cn Nh Fl Mc Lv Ts Og".split()), "at 1995")
+    expect(shown(2009) == set(SYMBOLS) - {"Ts"}, "at 2009")
+    expect(shown(2010) == set(SYMBOLS), "at 2010")
+    for z, y in ((110, 1994), (111, 1994), (112, 1996), (113, 2004), (117, 2010)):
+        expect(year(col(z, 0)) == y, "Zeit %d must be %d" % (z, y))
     for z in range(1, 119):
-        y = year(col(z, 0))
-        expect(z == 117 or 0 <= y <= 2008, "year range %d" % z)
+        expect(0 <= year(col(z, 0)) <= 2010, "year range %d" % z)
 
     # Name sections.
     expect(col(1, 1) == "Hydrogéne" and col(26, 1) == "Fer", "franz H/Fe")
@@ -209,10 +229,10 @@ def check():
     for z in (2, 90, 104):
         expect(col(z, 3) == "-", "engl %d must be -" % z)
     for k in (1, 2, 3):
-        expect(col(117, k) == "", "117 empty in column %d" % k)
         for z in range(1, 119):
-            if z != 117:
-                expect(col(z, k) != "", "empty name %d/%d" % (z, k))
+            expect(col(z, k) != "", "empty name %d/%d" % (z, k))
+    expect(col(118, 3) == "Oganesson" and col(117, 3) == "Tennessine", "engl 117/118")
+    expect(not any(v.startswith("Unun") for row in TABLE for v in row), "systematic name left")
     # No name given at the same elements of 104..118 in [franz] and [engl].
     for z in range(104, 119):
         expect((col(z, 1) in ("-", "+")) == (col(z, 3) == "-"), "franz/engl agree at %d" % z)

@@ -98,7 +98,10 @@ ARADIUS = table("""
 """)
 
 # --- 13 [Enthalpie]: enthalpy of formation of the gaseous atom, kJ/mol,
-# CRC Handbook; Po, Pa after WebElements (atomisation); Ra 159.
+# CRC Handbook; Po, Pa after WebElements (atomisation); Ra 159. For Fr no
+# measured value is published (the CRC Handbook and the NBS tables list no
+# gaseous Fr); like At and the noble gases it carries the section's
+# placeholder "0" for "no value".
 ENTHALPIE = table("""
 1 218     3 159.3   4 324     5 565     6 716.7   7 472.7   8 249.2   9 79.4
 11 107.5  12 147.1  13 330    14 450    15 316.5  16 277.2  17 121.3
@@ -127,7 +130,7 @@ KORADIUS_PM = table("""
 81 144  82 144  83 151  84 145  85 147  86 142  87 223  88 201  89 186  90 175
 91 169  92 170  93 171  94 172  95 166  96 166  97 168  98 168  99 165  100 167
 101 173 102 176 103 161 104 157 105 149 106 143 107 141 108 134 109 129 110 128
-111 121 112 122 113 136 114 143 115 162 116 175 118 157
+111 121 112 122 113 136 114 143 115 162 116 175 117 165 118 157
 """)
 KORADIUS = {z: "%.2f" % (v / 100) for z, v in
             ((z, int(s)) for z, s in KORADIUS_PM.items())}
@@ -218,32 +221,21 @@ VENER = table("""
 # elements that carry a placeholder, with the placeholder.
 SECTIONS = [
     ("09", "IRadius", 118, IRADIUS, "-",
-     {**{z: "-" for z in [2, 10, 18, 86] + rng(104, 116) + [118]}, 117: ""}),
+     {z: "-" for z in [2, 10, 18, 86] + rng(104, 118)}),
     ("11", "Erde", 118, ERDE, "-",
-     {**{z: "-" for z in [43, 61, 85] + rng(95, 116) + [118]}, 117: ""}),
+     {z: "-" for z in [43, 61, 85] + rng(95, 118)}),
     ("12", "ARadius", 118, ARADIUS, "-",
-     {**{z: "-" for z in rng(96, 116) + [118]}, 117: ""}),
+     {z: "-" for z in rng(96, 118)}),
     ("13", "Enthalpie", 118, ENTHALPIE, "0",
-     {**{z: "0" for z in [2, 10, 18, 36, 54, 86, 61, 85] + rng(93, 116)
-         + [118]}, 117: ""}),
-    ("19", "KoRadius", 118, KORADIUS, "-", {117: ""}),
+     {z: "0" for z in [2, 10, 18, 36, 54, 86, 61, 85, 87] + rng(93, 118)}),
+    ("19", "KoRadius", 118, KORADIUS, "-", {}),
     ("27", "SHeat", 117, SHEAT, "-",
      {**{z: "-" for z in [85, 87] + rng(96, 115) + [117]}, 116: ""}),
-    # For these three only 117 is fixed; "-" marks the elements that no
-    # source used here gives a value for.
-    ("28", "WLeit", 118, WLEIT, "-",
-     {**{z: "-" for z in rng(96, 116) + [118]}, 117: ""}),
-    ("29", "Bener", 118, BENER, "-",
-     {**{z: "-" for z in [85] + rng(96, 116) + [118]}, 117: ""}),
-    ("30", "Vener", 118, VENER, "-",
-     {**{z: "-" for z in [85] + rng(96, 116) + [118]}, 117: ""}),
+    # "-" marks the elements that no source used here gives a value for.
+    ("28", "WLeit", 118, WLEIT, "-", {z: "-" for z in rng(96, 118)}),
+    ("29", "Bener", 118, BENER, "-", {z: "-" for z in [85] + rng(96, 118)}),
+    ("30", "Vener", 118, VENER, "-", {z: "-" for z in [85] + rng(96, 118)}),
 ]
-
-# Elements whose value is not known to the sources used: they get the
-# section's missing-value text although a value belongs there.
-UNSOURCED = {
-    "Enthalpie": [87],
-}
 
 # Values the program's views are known to show; each must come out exactly.
 FIXED = {
@@ -295,7 +287,6 @@ def check(nn, name, count, data, missing, fixed, lines):
             errs.append("%s: Z %d has data but is a placeholder" % (name, z))
         if not 1 <= z <= count:
             errs.append("%s: Z %d out of range" % (name, z))
-    unsourced = UNSOURCED.get(name, [])
     for z, line in enumerate(lines, 1):
         try:
             line.encode("latin-1")
@@ -309,18 +300,11 @@ def check(nn, name, count, data, missing, fixed, lines):
             if line != fixed[z]:
                 errs.append("%s: Z %d placeholder %r" % (name, z, line))
             continue
-        if z in unsourced:
-            if line != missing:
-                errs.append("%s: Z %d should be unsourced" % (name, z))
-            continue
         if not NUMBER.match(line):
             errs.append("%s: Z %d not a number: %r" % (name, z, line))
             continue
         if name == "Enthalpie" and line == "0":
             errs.append("%s: Z %d is 0 but not a placeholder" % (name, z))
-    extra = set(unsourced) - set(range(1, count + 1))
-    if extra:
-        errs.append("%s: unsourced out of range %s" % (name, sorted(extra)))
     for z, want in FIXED.get(name, {}).items():
         if lines[z - 1] != want:
             errs.append("%s: Z %d is %r, expected %r" % (name, z,

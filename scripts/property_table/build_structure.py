@@ -12,7 +12,8 @@ import sections
 
 # Relative atomic mass: IUPAC standard atomic weights (1999/2001 table) rounded to
 # four significant figures; mass number of the longest-lived isotope where there
-# is no standard atomic weight. Li and Tc follow the German reference values.
+# is no standard atomic weight. Li and Tc follow the German reference values. Ts: 294Ts, the
+# longer-lived of its two known isotopes (Oganessian et al., Phys. Rev. Lett. 104 (2010) 142502).
 MASS = """
 1.008 4.003 6.94 9.012 10.81 12.01 14.01 16.00 19.00 20.18
 22.99 24.31 26.98 28.09 30.97 32.07 35.45 39.95 39.10 40.08
@@ -25,7 +26,7 @@ MASS = """
 204.4 207.2 209.0 209 210 222 223 226 227 232.0
 231.0 238.0 237 244 243 247 247 251 252 257
 258 259 262 261 262 266 264 277 268 281
-272 285 286 289 289 293 - 294
+272 285 286 289 289 293 294 294
 """.split()
 
 # Ground-state configurations: noble-gas core, then the terms ordered by n, then l.
@@ -55,18 +56,16 @@ CONFIG = [
     "Rn 5f3 6d1 7s2", "Rn 5f4 6d1 7s2", "Rn 5f6 7s2", "Rn 5f7 7s2",
     "Rn 5f7 6d1 7s2", "Rn 5f9 7s2", "Rn 5f10 7s2", "Rn 5f11 7s2", "Rn 5f12 7s2",
     "Rn 5f13 7s2", "Rn 5f14 7s2", "Rn 5f14 7s2 7p1",
-    # 104..116 and 118: predicted ground states
+    # 104..118: predicted ground states (Ts: the halogens' ns2 np5 over the filled 6d shell)
     "Rn 5f14 6d2 7s2", "Rn 5f14 6d3 7s2", "Rn 5f14 6d4 7s2", "Rn 5f14 6d5 7s2",
     "Rn 5f14 6d6 7s2", "Rn 5f14 6d7 7s2", "Rn 5f14 6d8 7s2", "Rn 5f14 6d9 7s2",
     "Rn 5f14 6d10 7s2", "Rn 5f14 6d10 7s2 7p1", "Rn 5f14 6d10 7s2 7p2",
-    "Rn 5f14 6d10 7s2 7p3", "Rn 5f14 6d10 7s2 7p4",
-    "-",
+    "Rn 5f14 6d10 7s2 7p3", "Rn 5f14 6d10 7s2 7p4", "Rn 5f14 6d10 7s2 7p5",
     "Rn 5f14 6d10 7s2 7p6",
 ]
 
 # Elements whose configuration line carries the leading "*" mark.
-STARRED = {43, 58, 61, 78} | set(range(86, 117)) | {118}
-NO_VALUE = 117
+STARRED = {43, 58, 61, 78} | set(range(86, 119))
 
 ORBITALS = ["1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "4f",
             "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s", "7p"]
@@ -113,12 +112,8 @@ def build():
     mass, conf, shells = [], [], []
     for z in range(1, 119):
         mass.append(MASS[z - 1])
-        if z == NO_VALUE:
-            conf.append("-")
-            shells.append("")
-        else:
-            conf.append(config_text(z))
-            shells.append(orbital_code(z))
+        conf.append(config_text(z))
+        shells.append(orbital_code(z))
     return {"01-Atommasse": mass, "02-EKonfig": conf, "04-Schalen": shells}
 
 
@@ -144,22 +139,15 @@ def check(lines):
         return errors
     mass, conf, shells = lines["01-Atommasse"], lines["02-EKonfig"], lines["04-Schalen"]
 
-    # [Atommasse]: number syntax (plain digits, optional point), "-" only at 117
+    # [Atommasse]: number syntax (plain digits, optional point)
     for z in range(1, 119):
         v = mass[z - 1]
-        if z == NO_VALUE:
-            if v != "-":
-                err("Atommasse %d: expected '-'" % z)
-        elif not re.fullmatch(r"[0-9]+(\.[0-9]+)?", v) or not NUMBER.match(v):
+        if not re.fullmatch(r"[0-9]+(\.[0-9]+)?", v) or not NUMBER.match(v):
             err("Atommasse %d: %r not a plain number" % (z, v))
 
     # [EKonfig]: stars exactly at the listed elements; core, order, capacities
     for z in range(1, 119):
         v = conf[z - 1]
-        if z == NO_VALUE:
-            if v != "-":
-                err("EKonfig %d: expected '-'" % z)
-            continue
         if v.startswith("*") != (z in STARRED):
             err("EKonfig %d: star mark wrong" % z)
         terms = v.lstrip("*").split(" ")
@@ -186,10 +174,6 @@ def check(lines):
     # [Schalen]: length, sum, agreement with [EKonfig]
     for z in range(1, 119):
         v = shells[z - 1]
-        if z == NO_VALUE:
-            if v != "":
-                err("Schalen %d: expected empty line" % z)
-            continue
         if not 1 <= len(v) <= 19 or v.endswith("0"):
             err("Schalen %d: bad length or trailing 0: %r" % (z, v))
         if any(not 0 <= ord(c) - 48 <= 14 for c in v):
@@ -208,17 +192,17 @@ def check(lines):
     fixed = [
         ("01-Atommasse", 1, "1.008"), ("01-Atommasse", 3, "6.94"),
         ("01-Atommasse", 76, "190.2"), ("01-Atommasse", 43, "97"),
-        ("01-Atommasse", 118, "294"), ("01-Atommasse", 117, "-"),
+        ("01-Atommasse", 118, "294"), ("01-Atommasse", 117, "294"),
         ("02-EKonfig", 1, "1s1"), ("02-EKonfig", 5, "He 2s2 2p1"),
         ("02-EKonfig", 46, "Kr 4d10"), ("02-EKonfig", 43, "*Kr 4d6 5s1"),
-        ("02-EKonfig", 117, "-"),
+        ("02-EKonfig", 117, "*Rn 5f14 6d10 7s2 7p5"),
         ("04-Schalen", 1, "1"), ("04-Schalen", 11, "2261"),
         ("04-Schalen", 26, "2262662"), ("04-Schalen", 30, "22626:2"),
         ("04-Schalen", 57, "22626:26:026102"),
         ("04-Schalen", 71, "22626:26:>26102"),
         ("04-Schalen", 80, "22626:26:>26:02"),
         ("04-Schalen", 118, "22626:26:>26:>26:26"),
-        ("04-Schalen", 117, ""),
+        ("04-Schalen", 117, "22626:26:>26:>26:25"),
     ]
     for name, z, want in fixed:
         if lines[name][z - 1] != want:

@@ -116,15 +116,12 @@ DATA = [
     (98, "Cf", "15.1", "899", "-", "k"),
     (99, "Es", "-", "857", "-", "k"),
 ]
-# 100..118 have no measured values; 117 uses its own empty placeholders.
+# 100..118 have no measured values (Ts, 117, like its neighbours).
 for _z in range(100, 119):
-    if _z == 117:
-        DATA.append((117, "Uus", " ", "", "", ""))
-    else:
-        DATA.append((_z, "", "-", "-", "-", "k"))
+    DATA.append((_z, "", "-", "-", "-", "k"))
 
 # Element 91 keeps a boiling point in [Agg2] although [SiTemp] has none.
-AGG2_EXCEPTIONS = {91: "1230/4000", 117: "-/-"}
+AGG2_EXCEPTIONS = {91: "1230/4000"}
 
 NUMBER = re.compile(r"^ *[+-]?[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
 INTEGER = re.compile(r"^-?[0-9]+$")
@@ -172,16 +169,10 @@ def check(sec):
             elif v in ("-", "", " "):
                 err(f"{name} Z={z}: placeholder {v!r} where a value belongs")
 
-    p = {z: "-" for z in zset(87, range(99, 117), 118)}
-    p[117] = " "
-    placeholders("06-Dichte", p)
-    p = {z: "-" for z in zset(range(100, 117), 118)}
-    p[117] = ""
-    placeholders("07-STEmp", p)
-    p = {z: "-" for z in zset(91, range(97, 117), 118)}
-    p[117] = ""
-    placeholders("08-SiTemp", p)
-    placeholders("26-Agg", {117: ""})
+    placeholders("06-Dichte", {z: "-" for z in zset(87, range(99, 119))})
+    placeholders("07-STEmp", {z: "-" for z in zset(range(100, 119))})
+    placeholders("08-SiTemp", {z: "-" for z in zset(91, range(97, 119))})
+    placeholders("26-Agg", {})
 
     for name, lines in sec.items():
         if len(lines) != 118:
@@ -206,7 +197,7 @@ def check(sec):
             if not INTEGER.match(v) or int(v) == 0:
                 err(f"{name} Z={z}: not a non-zero whole number {v!r}")
     for z, v in enumerate(sec["26-Agg"], 1):
-        if v not in ("f", "l", "g", "k") and z != 117:
+        if v not in ("f", "l", "g", "k"):
             err(f"Agg Z={z}: bad letter {v!r}")
     for z, v in enumerate(sec["32-Agg2"], 1):
         parts = v.split("/")
@@ -217,7 +208,7 @@ def check(sec):
     # table view's rule (boiling point decides first).
     for z in range(1, 119):
         a = sec["26-Agg"][z - 1]
-        if a in ("k", ""):
+        if a == "k":
             continue
         m, b = sec["07-STEmp"][z - 1], sec["08-SiTemp"][z - 1]
         if b != "-" and 20 >= int(b):
@@ -232,14 +223,14 @@ def check(sec):
         d = sec["06-Dichte"][z - 1]
         if NUMBER.match(d) and ((float(d) < 0) != (a == "g")):
             err(f"Dichte Z={z}: sign of {d!r} disagrees with state {a!r}")
-    for z in zset(43, 61, range(93, 117), 118):
+    for z in zset(43, 61, range(93, 119)):
         if sec["26-Agg"][z - 1] != "k":
             err(f"Agg Z={z}: artificial element not 'k'")
 
     fixed = [
         ("06-Dichte", 1, "-0.089"), ("06-Dichte", 3, "0.53"),
         ("06-Dichte", 26, "7.86"), ("06-Dichte", 87, "-"),
-        ("06-Dichte", 117, " "),
+        ("06-Dichte", 117, "-"),
         ("07-STEmp", 1, "-259"), ("07-STEmp", 29, "1083"),
         ("07-STEmp", 80, "-39"), ("07-STEmp", 91, "1230"),
         ("08-SiTemp", 1, "-253"), ("08-SiTemp", 29, "2595"),
@@ -252,7 +243,7 @@ def check(sec):
     for name, z, want in fixed:
         if sec[name][z - 1] != want:
             err(f"{name} Z={z}: want {want!r}, got {sec[name][z - 1]!r}")
-    for z in zset(range(100, 117), 118):
+    for z in zset(range(100, 119)):
         if sec["32-Agg2"][z - 1] != "-/-":
             err(f"Agg2 Z={z}: want '-/-'")
     # Osmium must land in the density class over 15 g/cm3 (truncated 22).
