@@ -7,10 +7,11 @@
 # The window's title, fixed size and size hints; the cell colours of "Oxideigenschaft" at start;
 # a click on the "Schmelztemperatur" item and the recoloured cells; a click on iron and the
 # isotope pie with its caption; a close through WM_DELETE_WINDOW, as a window manager's close
-# button sends it, and the program's exit status 0.
+# button sends it, and the program's exit status 0. Then the window on scaled screens, and under
+# twm on a small screen, its frame included.
 #
-# Needs Xvfb, xdotool, xwininfo and xprop, ImageMagick's import and convert, and perl (its base
-# modules only: no tool of these sends WM_DELETE_WINDOW, and bare Xvfb has no window manager
+# Needs Xvfb, twm, xdotool, xwininfo and xprop, ImageMagick's import and convert, and perl (its
+# base modules only: no tool of these sends WM_DELETE_WINDOW, and bare Xvfb has no window manager
 # that would). Every wait is bounded; the server and the program are stopped on every exit.
 # Ends with "N passed, M failed" and exits 1 if anything failed.
 set -euo pipefail
@@ -444,6 +445,41 @@ scaled_run() {
 scaled_run 2 2560 1600    # a 4K-like screen at 200 %: the whole window at twice the size
 scaled_run 1.25 1600 1000 # 125 %
 scaled_run 2 1280 1024    # too small at 200 %: the window opens at a lower zoom, whole
+
+# --- A window manager's frame ---------------------------------------------------------------------
+
+# On a 1280 x 720 screen with twm, --zoom 300 opens the window as large as fits with its whole
+# frame, the title bar included, on the screen: the frame is added only after the window is shown.
+framed_run() {
+    local label="with twm at --zoom 300 on 1280 x 720"
+    if ! command -v twm >/dev/null; then
+        fail "$label: twm is not installed"
+        return
+    fi
+    stop "$app_pid"
+    stop "$xvfb_pid"
+    start_server 1280 720
+    timeout "$app_guard" twm >"$work/twm.log" 2>&1 &
+    local twm_pid=$!
+    sleep 0.5
+    start_program --zoom 300
+    sleep 1 # the frame arrives after the window is mapped
+    local parent
+    parent=$(x xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    local frame
+    frame=$(x xwininfo -id "$parent" | awk '/Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 } /^  Width:/ { w = $2 } /^  Height:/ { h = $2 }
+        END { print x, y, x + w, y + h }')
+    read -r left top right bottom <<<"$frame"
+    if [ "${top:--1}" -ge 0 ] && [ "${left:--1}" -ge 0 ] && [ "${right:-9999}" -le 1280 ] &&
+        [ "${bottom:-9999}" -le 720 ]; then
+        pass "$label: the frame lies on the screen ($frame)"
+    else
+        fail "$label: the frame leaves the screen: ${frame:-none}"
+    fi
+    stop "$twm_pid"
+}
+framed_run
 
 if [ "$failed" -gt 0 ] && [ -s "$work/app.log" ]; then
     echo "--- program output:"
