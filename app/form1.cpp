@@ -1,8 +1,8 @@
 #include "form1.h"
 
+#include "cells.h"
 #include "check_list_box.h"
 #include "detail_layout.h"
-#include "filters.h"
 #include "hit_test.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
@@ -240,7 +240,7 @@ void Form1::BuildTableArea(QWidget* p6) {
         return PB1Key(event);
     };
     PB1->SetAccessibleItems([this] { return CellItems(); });
-    PB1->SetFocusedItem(CellIndex(current_)); // where the keyboard starts
+    PB1->SetFocusedItem(current_ - 1); // where the keyboard starts
     connect(PB1, &platform::PaintBox::MouseDown, this, &Form1::PB1M);
     connect(PB1, &platform::PaintBox::MouseMove, this, &Form1::PB1MouseMove);
     connect(PB1, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
@@ -429,6 +429,7 @@ void Form1::CL1C() {
 // Runs the pass now: repaint() paints synchronously, and every paint of PB1 is a whole pass.
 // What the table shows has changed, and so has what a screen reader finds on it.
 void Form1::PaintTable() {
+    cells_ = table::ShownCells(view_);
     PB1->InvalidateAccessibleItems();
     PB1->repaint();
 }
@@ -436,7 +437,7 @@ void Form1::PaintTable() {
 // Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
 void Form1::PB1P(QPainter& painter) {
     PB1->Paint(painter, data::kTableWidth, data::kTableHeight, &texts_,
-               [this](platform::Canvas& canvas) { table::PB1P(canvas, view_); });
+               [this](platform::Canvas& canvas) { table::DrawTable(canvas, view_, cells_); });
     if (PB1->ShowsFocus()) { // over the picture, never in it: exports never show the frame
         const data::CellBox cell = data::DrawnCell(current_, view_.cellWidth);
         const QRectF frame =
@@ -489,16 +490,8 @@ void Form1::ShowElement(int z) {
 
 void Form1::SetCurrent(int z) {
     current_ = z;
-    PB1->SetFocusedItem(CellIndex(z));
-    PB1->update(); // the focus frame moves
-}
-
-// Cells on the table in order of atomic number, as CellItems lists them.
-int Form1::CellIndex(int z) {
-    int index = 0;
-    for (int before = 1; before < z; ++before)
-        index += data::IsOnTable(before);
-    return index;
+    PB1->SetFocusedItem(z - 1); // cells_[z - 1], as CellItems lists them
+    PB1->update();              // the focus frame moves
 }
 
 bool Form1::PB1Key(const QKeyEvent& event) {
@@ -542,27 +535,21 @@ bool Form1::PB1Key(const QKeyEvent& event) {
 
 std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
     const table::Property& property = table::PropertyOf(view_.propertyKind);
-    const table::DiscoveryYears years =
-        view_.filter[table::kHistoryItem] ? table::BuildDiscoveryYears() : table::DiscoveryYears{};
     std::vector<platform::PaintBox::AccessibleItem> items;
     std::array<int, table::kClassCount> shownInClass{};
-    for (int z = 1; z <= data::kElementCount; ++z) {
-        if (!data::IsOnTable(z))
-            continue;
-        QString description =
-            QString::fromStdString(table::SpokenValue(property, z, view_.temperature));
-        if (!table::IsElementShown(z, view_.filter, view_.year, years))
+    for (const table::Cell& cell : cells_) {
+        QString description = QString::fromStdString(cell.spoken);
+        if (!cell.shown)
             description += QStringLiteral(", ausgeblendet");
-        else if (const std::optional<int> klass = table::ClassOf(property, z, view_.temperature))
-            ++shownInClass[std::size_t(*klass)];
-        const data::CellBox cell = data::DrawnCell(z, view_.cellWidth);
-        items.push_back(
-            {QStringLiteral("%1 %2, %3")
-                 .arg(z)
-                 .arg(QString::fromUtf8(data::GermanName(z)),
-                      QString::fromUtf8(data::ElementSymbol(z))),
-             description,
-             QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top)});
+        else if (cell.klass)
+            ++shownInClass[std::size_t(*cell.klass)];
+        const data::CellBox box = cell.box;
+        items.push_back({QStringLiteral("%1 %2, %3")
+                             .arg(cell.z)
+                             .arg(QString::fromUtf8(data::GermanName(cell.z)),
+                                  QString::fromUtf8(data::ElementSymbol(cell.z))),
+                         description,
+                         QRect(box.left, box.top, box.right - box.left, box.bottom - box.top)});
     }
 
     // The legend, where it draws its texts: the title first, then the captions by class.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells.h"
 #include "image_canvas.h"
 #include "paint_box.h"
 #include "view_state.h"
@@ -110,9 +111,8 @@ private:
     bool PB1Key(const QKeyEvent& event); // key on PB1: arrows, Home, End, type-ahead
     void ShowElement(int z);             // the detail area for element z, as a click shows it
     void SetCurrent(int z);              // the cell the keyboard is on
-    static int CellIndex(int z);         // z's place among the cells on the table
     // For screen readers: the cells, then the legend's title and its captions, each with the
-    // number of shown cells in its class. Built by PB1 once per change of the table.
+    // number of shown cells in its class, from cells_. Built by PB1 once per change of the table.
     std::vector<platform::PaintBox::AccessibleItem> CellItems() const;
     void PB2P(QPainter& painter); // paint event of PB2: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
@@ -122,6 +122,7 @@ private:
 
     platform::ZoomLayout layout_; // every control's place and font in logical pixels
     table::ViewState view_; // cell width 52 and every filter off until the window is first shown
+    table::Cells cells_ = table::ShownCells(view_); // the table as view_ shows it
     platform::TextCache texts_;                     // rendered texts, reused by every pass
     std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any
     int current_ = 1;                               // the cell the keyboard is on

@@ -30,7 +30,7 @@ constexpr int kFooterHeight = 20;
 void DrawTable(QPainter& painter, const table::ViewState& view) {
     painter.fillRect(QRectF(0, 0, data::kTableWidth, data::kTableHeight), Qt::white);
     platform::PainterCanvas canvas(painter, data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
 }
 
 // The title line above the table.
@@ -169,7 +169,7 @@ QByteArray ElementPdf(int z, const PageFormat& format, const QString& footer) {
 
 QImage TablePicture(const table::ViewState& view, double scale) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     return canvas.Image();
 }
 

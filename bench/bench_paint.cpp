@@ -55,7 +55,7 @@ void Pass(benchmark::State& state, table::ViewState view, double scale = 1.0) {
     for (auto _ : state) {
         platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, scale,
                                      Pixels(surface));
-        table::PB1P(canvas, view);
+        table::DrawTable(canvas, view);
     }
 }
 
@@ -100,7 +100,7 @@ void BM_PassFirst(benchmark::State& state) {
         platform::TextCache texts;
         platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, 1.0,
                                      Pixels(surface));
-        table::PB1P(canvas, table::ShownView(P::OxideCharacter));
+        table::DrawTable(canvas, table::ShownView(P::OxideCharacter));
     }
 }
 BENCHMARK(BM_PassFirst)->Unit(benchmark::kMicrosecond);

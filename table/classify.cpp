@@ -84,13 +84,9 @@ std::optional<int> ClassIndex(const Property& property, int z, const ElementValu
     return std::nullopt;
 }
 
-std::optional<int> ClassifyElement(platform::Canvas& canvas, const Property& property, int z,
-                                   const ElementValue& value, double temperature,
-                                   Palette palette) {
-    const auto klass = ClassIndex(property, z, value, temperature);
+void SetClassBrush(platform::Canvas& canvas, std::optional<int> klass, Palette palette) {
     if (klass)
         canvas.SetBrushColour(ClassColour(palette, *klass));
-    return klass;
 }
 
 } // namespace pse::table

@@ -19,11 +19,10 @@ namespace pse::table {
 std::optional<int> ClassIndex(const Property& property, int z, const ElementValue& value,
                               double temperature);
 
-// Sets the brush colour to the class colour of element z in `palette`, which also makes a clear
-// brush solid; for the property without classes the brush stays as it is. Returns the class, if
-// any. Nothing else of the drawing state changes and nothing is drawn.
-std::optional<int> ClassifyElement(platform::Canvas& canvas, const Property& property, int z,
-                                   const ElementValue& value, double temperature,
-                                   Palette palette = Palette::Classic);
+// Sets the brush colour to the colour of class `klass` in `palette`, which also makes a clear
+// brush solid; without a class (the property without classes) the brush stays as it is. Nothing
+// else of the drawing state changes and nothing is drawn.
+void SetClassBrush(platform::Canvas& canvas, std::optional<int> klass,
+                   Palette palette = Palette::Classic);
 
 } // namespace pse::table

@@ -1,12 +1,9 @@
 #include "paint_pass.h"
 
 #include "classify.h"
-#include "filters.h"
 #include "grid_geometry.h"
 #include "legend.h"
-#include "properties.h"
 #include "string_tables.h"
-#include "value_extraction.h"
 
 #include <string>
 
@@ -19,49 +16,38 @@ using platform::Style;
 constexpr platform::Colour kBevelLight = 0xFFFFFF;
 constexpr platform::Colour kBevelShadow = 0x808080;
 
-// What DrawElementCell needs besides the element: the pass's inputs and what it derived.
-struct PassState {
-    const ViewState& view;
-    double temperature;
-    DiscoveryYears years; // filled only while the history filter is on
-};
-
-void DrawElementCell(Canvas& canvas, const PassState& pass, int z, const ElementValue& value) {
-    const ViewState& view = pass.view;
-    const int cw = view.cellWidth;
-    const data::CellBox cell = data::DrawnCell(z, cw);
-
-    if (!IsElementShown(z, view.filter, view.year, pass.years)) {
+void DrawElementCell(Canvas& canvas, const ViewState& view, const Cell& cell) {
+    const data::CellBox box = cell.box;
+    if (!cell.shown) {
         // A bare outline one pixel wider and taller than a shown cell; the white shows through.
         canvas.SetBrushStyle(Style::Clear);
-        canvas.Rectangle(cell.left, cell.top, cell.right + 1, cell.bottom + 1);
+        canvas.Rectangle(box.left, box.top, box.right + 1, box.bottom + 1);
         return;
     }
-    const std::optional<int> klass = ClassifyElement(canvas, PropertyOf(view.propertyKind), z,
-                                                     value, pass.temperature, view.palette);
-    canvas.Rectangle(cell.left, cell.top, cell.right, cell.bottom);
+    SetClassBrush(canvas, cell.klass, view.palette);
+    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
 
     // A raised bevel inside the outline: light along the left and top edges, shadow one pixel in
     // from the right edge and two up from the bottom. It leaves the pen grey for every later
     // outline of the pass.
     canvas.SetPenColour(kBevelLight);
-    canvas.MoveTo(cell.left, cell.bottom - 2);
-    canvas.LineTo(cell.left, cell.top);
-    canvas.LineTo(cell.right - 1, cell.top);
+    canvas.MoveTo(box.left, box.bottom - 2);
+    canvas.LineTo(box.left, box.top);
+    canvas.LineTo(box.right - 1, box.top);
     canvas.SetPenColour(kBevelShadow);
-    canvas.MoveTo(cell.right - 2, cell.top + 1);
-    canvas.LineTo(cell.right - 2, cell.bottom - 2);
-    canvas.LineTo(cell.left + 1, cell.bottom - 2);
+    canvas.MoveTo(box.right - 2, box.top + 1);
+    canvas.LineTo(box.right - 2, box.bottom - 2);
+    canvas.LineTo(box.left + 1, box.bottom - 2);
 
     // On a box of the cell's own colour, so they look drawn transparently; in a colour that reads
     // on the fill (black on the window's colours).
-    if (klass && view.palette != Palette::Classic)
-        canvas.SetTextColour(ClassTextColour(view.palette, *klass));
-    const bool wide = data::IsWideLayout(cw);
+    if (cell.klass && view.palette != Palette::Classic)
+        canvas.SetTextColour(ClassTextColour(view.palette, *cell.klass));
+    const bool wide = data::IsWideLayout(view.cellWidth);
     if (view.blank != Blank::Numbers && view.blank != Blank::All)
-        canvas.TextOut(cell.left + (wide ? 6 : 4), cell.top + 2, std::to_string(z));
+        canvas.TextOut(box.left + (wide ? 6 : 4), box.top + 2, std::to_string(cell.z));
     if (view.blank != Blank::Symbols && view.blank != Blank::All)
-        canvas.TextOut(cell.left + (wide ? 17 : 9), cell.top + 18, data::ElementSymbol(z));
+        canvas.TextOut(box.left + (wide ? 17 : 9), box.top + 18, data::ElementSymbol(cell.z));
 }
 
 } // namespace
@@ -89,26 +75,21 @@ std::array<Heading, 16> GroupHeadings(int cw) {
     }};
 }
 
-void PB1P(Canvas& canvas, const ViewState& view) {
+void DrawTable(Canvas& canvas, const ViewState& view, const Cells& cells) {
     canvas.SetFont("Verdana", 10);
-    PassState pass{view, double(view.temperature), {}};
-    const Property& property = PropertyOf(view.propertyKind);
-    DrawLegend(canvas, property, view.cellWidth, view.temperature, view.palette);
+    DrawLegend(canvas, PropertyOf(view.propertyKind), view.cellWidth, view.temperature,
+               view.palette);
 
     canvas.SetBrushStyle(Style::Clear);
     for (const Heading& heading : GroupHeadings(view.cellWidth))
         canvas.TextOut(heading.x, heading.y, heading.text);
 
-    if (view.filter[kHistoryItem])
-        pass.years = BuildDiscoveryYears();
+    for (const Cell& cell : cells)
+        DrawElementCell(canvas, view, cell);
+}
 
-    const auto section =
-        property.section.empty() ? std::nullopt : data::SectionLookup(property.section);
-    for (int z = 1; z <= data::kElementCount; ++z) {
-        // The elements that read a line come first, so element z's line is the z-th.
-        const std::string_view line = section ? section->Line(z) : std::string_view{};
-        DrawElementCell(canvas, pass, z, ExtractValue(property, z, line));
-    }
+void DrawTable(Canvas& canvas, const ViewState& view) {
+    DrawTable(canvas, view, ShownCells(view));
 }
 
 } // namespace pse::table

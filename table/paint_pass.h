@@ -4,6 +4,7 @@
 // onto a white canvas of the table's size (data::kTableWidth x data::kTableHeight) in one go.
 
 #include "canvas.h"
+#include "cells.h"
 #include "grid_geometry.h"
 #include "view_state.h"
 
@@ -21,8 +22,10 @@ struct Heading {
 // stands once over the three columns of subgroup 8.
 std::array<Heading, 16> GroupHeadings(int cellWidth);
 
-// Draws the whole table for `view` onto `canvas`, which the caller has created white. Reads the
-// built-in tables and nothing else.
-void PB1P(platform::Canvas& canvas, const ViewState& view);
+// Draws the whole table for `view` onto `canvas`, which the caller has created white: from
+// `cells`, which must be ShownCells(view), or from cells it builds. Reads the built-in tables and
+// nothing else.
+void DrawTable(platform::Canvas& canvas, const ViewState& view, const Cells& cells);
+void DrawTable(platform::Canvas& canvas, const ViewState& view);
 
 } // namespace pse::table

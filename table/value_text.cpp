@@ -1,9 +1,7 @@
 #include "value_text.h"
 
-#include "classify.h"
 #include "numbers.h"
 #include "string_tables.h"
-#include "value_extraction.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,19 +53,9 @@ constexpr std::array<std::string_view, 9> kStructureNames{
     "monoklin",
 };
 
-std::string_view LineOf(const Property& property, int z) {
-    if (!ReadsLine(property, z))
-        return {};
-    const auto section = data::SectionLookup(property.section);
-    return section ? section->Line(z) : std::string_view{};
-}
-
-// The legend caption of element z's class; empty where the class has none.
-std::string_view ClassCaptionOf(const Property& property, int z, std::string_view line,
-                                double temperature) {
-    const std::optional<int> klass =
-        ClassIndex(property, z, ExtractValue(property, z, line), temperature);
-    return klass ? property.legend[std::size_t(*klass)] : std::string_view{};
+// The legend caption of the cell's class; empty where the class has none.
+std::string_view ClassCaptionOf(const Property& property, const Cell& cell) {
+    return cell.klass ? property.legend[std::size_t(*cell.klass)] : std::string_view{};
 }
 
 std::string Stored(const Property& property, std::string_view line) {
@@ -138,14 +126,11 @@ std::string MovePoint(std::string_view number, int places) {
     return sign + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
-std::string WrittenValue(const Property& property, int z, double temperature) {
-    const std::string_view line = LineOf(property, z);
-    const auto caption = [&] {
-        return ClassCaptionOf(property, z, line, temperature);
-    };
+std::string WrittenValue(const Property& property, const Cell& cell) {
+    const std::string_view line = cell.line;
     switch (property.writing) {
     case Writing::ClassCaption:
-        return std::string(caption());
+        return std::string(ClassCaptionOf(property, cell));
     case Writing::Stored:
         return Stored(property, line);
     case Writing::Year: {
@@ -157,40 +142,32 @@ std::string WrittenValue(const Property& property, int z, double temperature) {
     case Writing::Valence:
         return Valence(line);
     case Writing::Structure: {
-        const std::int32_t code = ExtractValue(property, z, line).propertyValue;
+        const std::int32_t code = cell.value.propertyValue;
         const bool known = code > 0 && code < std::int32_t(kStructureNames.size());
         return Or(known ? kStructureNames[std::size_t(code)] : "", known);
     }
-    case Writing::State: {
-        const std::string_view state = caption();
-        return Or(state, ExtractValue(property, z, line).stateMarker == '#');
-    }
+    case Writing::State:
+        return Or(ClassCaptionOf(property, cell), cell.value.stateMarker == '#');
     case Writing::Nothing:
         break;
     }
     return {};
 }
 
-std::string SpokenValue(const Property& property, int z, double temperature) {
+std::string SpokenValue(const Property& property, const Cell& cell, int temperature) {
     if (property.writing == Writing::Nothing)
         return {};
     std::string spoken = std::string(property.caption) + " ";
     if (property.writing == Writing::State) // the class is the value, at the temperature
-        spoken += "bei " + std::to_string(int(temperature)) + " °C ";
-    const std::string value = WrittenValue(property, z, temperature);
-    spoken += value;
+        spoken += "bei " + std::to_string(temperature) + " °C ";
+    spoken += cell.written;
     if (property.writing != Writing::ClassCaption && property.writing != Writing::State &&
-        IsNumber(value)) {
-        const std::string_view caption =
-            ClassCaptionOf(property, z, LineOf(property, z), temperature);
-        if (!caption.empty() && !NamesValue(caption, value))
+        IsNumber(cell.written)) {
+        const std::string_view caption = ClassCaptionOf(property, cell);
+        if (!caption.empty() && !NamesValue(caption, cell.written))
             spoken += ", " + std::string(caption);
     }
     return DecimalComma(spoken);
-}
-
-std::optional<int> ClassOf(const Property& property, int z, double temperature) {
-    return ClassIndex(property, z, ExtractValue(property, z, LineOf(property, z)), temperature);
 }
 
 std::string DecimalComma(std::string_view text) {

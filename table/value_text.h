@@ -3,6 +3,7 @@
 // An element's value under a property, written for people: for the descriptions of screen
 // readers, titles and tooltips rather than for the table's colours.
 
+#include "cells.h"
 #include "properties.h"
 
 #include <optional>
@@ -13,24 +14,21 @@ namespace pse::table {
 
 inline constexpr std::string_view kNoValueText = "keine Angabe";
 
-// Element z's value under `property` as a person reads it: the number with its unit ("1535 °C",
-// "7.86 g/cm³", "0.089 g/l", "2.10", "0.68 Å"), a valence ("+5"), a word ("kubisch
-// flächenzentriert", "flüssig" at `temperature` degrees Celsius, "basisch"), or kNoValueText
-// where the table holds no value. Empty for the property without values. Numbers keep the digits
-// the table stores; only a unit's scale moves the point.
-std::string WrittenValue(const Property& property, int z, double temperature);
+// The cell's value under `property` as a person reads it, from its line, value and class: the
+// number with its unit ("1535 °C", "7.86 g/cm³", "0.089 g/l", "2.10", "0.68 Å"), a valence ("+5"),
+// a word ("kubisch flächenzentriert", "flüssig" at the view's temperature, "basisch"), or
+// kNoValueText where the table holds no value. Empty for the property without values. Numbers
+// keep the digits the table stores; only a unit's scale moves the point.
+std::string WrittenValue(const Property& property, const Cell& cell);
 
-// What a screen reader says of element z's cell under `property`: the property's caption and
-// the written value, with the decimal comma, "Ionisierungsspannung 7,902 V". The class's legend
-// caption follows where it adds something, that is where the value is a number that the caption
-// does not merely repeat: "Schmelztemperatur 1535 °C, 1200 - 2000 °C", but "Entdeckungszeit
-// Altertum", "Hauptwertigkeit +3", "Kristallstruktur hexagonal", "Dichte keine Angabe". Empty
-// for the property without values.
-std::string SpokenValue(const Property& property, int z, double temperature);
-
-// The colour class of element z under `property`, as the paint pass finds it; no value for the
-// property without classes.
-std::optional<int> ClassOf(const Property& property, int z, double temperature);
+// What a screen reader says of the cell under `property`: the property's caption and the cell's
+// written value (cell.written), with the decimal comma, "Ionisierungsspannung 7,902 V". The
+// class's legend caption follows where it adds something, that is where the value is a number
+// that the caption does not merely repeat: "Schmelztemperatur 1535 °C, 1200 - 2000 °C", but
+// "Entdeckungszeit Altertum", "Hauptwertigkeit +3", "Kristallstruktur hexagonal", "Dichte keine
+// Angabe". The state of matter names its `temperature` (degrees Celsius). Empty for the property
+// without values.
+std::string SpokenValue(const Property& property, const Cell& cell, int temperature);
 
 // `text` as it is read aloud in German: every point between two digits becomes the decimal
 // comma, "1.277 Å" "1,277 Å", so that speech does not take it for thousands. Other points stay

@@ -428,7 +428,8 @@ void TestClassify::brushTakesClassColour() {
     canvas.MoveTo(7, 9);
     const platform::DrawState before = canvas.State();
 
-    table::ClassifyElement(canvas, PropertyOf(kind), z, Value(kind, z), temperature);
+    table::SetClassBrush(canvas,
+                         table::ClassIndex(PropertyOf(kind), z, Value(kind, z), temperature));
 
     const platform::DrawState& after = canvas.State();
     QCOMPARE(after.brushColour, colour);
@@ -458,7 +459,7 @@ void TestClassify::noClassesLeaveBrush() {
     canvas.SetBrushColour(0x123456);
     canvas.SetBrushStyle(style);
 
-    table::ClassifyElement(canvas, PropertyOf(P::None), z, ElementValue{}, 20.0);
+    table::SetClassBrush(canvas, table::ClassIndex(PropertyOf(P::None), z, ElementValue{}, 20.0));
 
     QCOMPARE(canvas.State().brushStyle, style);
     QCOMPARE(canvas.State().brushColour, platform::Colour(0x123456));

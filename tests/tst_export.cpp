@@ -102,7 +102,7 @@ QByteArray CannotWrite(const QByteArray& shownName, int error) {
 
 QImage WindowTable(const table::ViewState& view, double scale = 1.0) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     return canvas.Image();
 }
 

@@ -13,12 +13,9 @@
 // naming the whole step from 100.0 up to 101: a value may pass an included bound by less than one
 // step, away from zero, where truncation moves it. A bound that a word excludes ("unter 0.2",
 // "über 800", "> 2.5 Å") is read literally, so 0.15 is not "unter 0.1".
-#include "classify.h"
+#include "cells.h"
 #include "element_tables.h"
-#include "grid_geometry.h"
 #include "properties.h"
-#include "string_tables.h"
-#include "value_extraction.h"
 #include "value_text.h"
 
 #include <QTest>
@@ -171,15 +168,11 @@ std::optional<bool> CaptionAdmits(const QString& caption, const QString& written
     return admitted;
 }
 
-// Why element z's written value contradicts the caption of its class; empty where it does not.
-QString Contradiction(const Property& property, int z) {
-    const QString written = QString::fromStdString(table::WrittenValue(property, z, 20.0));
-    const std::optional<int> klass = [&] {
-        const auto section = data::SectionLookup(property.section);
-        const std::string_view line =
-            section && table::ReadsLine(property, z) ? section->Line(z) : std::string_view{};
-        return table::ClassIndex(property, z, table::ExtractValue(property, z, line), 20.0);
-    }();
+// Why the cell's written value contradicts the caption of its class; empty where it does not.
+QString Contradiction(const Property& property, const table::Cell& cell) {
+    const int z = cell.z;
+    const QString written = QString::fromStdString(cell.written);
+    const std::optional<int> klass = cell.klass;
     const QString caption = QString::fromUtf8(property.legend[std::size_t(*klass)]);
     const QString where = QString("%1 (%2) in class %3 \"%4\"")
                               .arg(QString::fromLatin1(data::ElementSymbol(z).data(),
@@ -222,10 +215,9 @@ void TestLegendTruth::captionsNameTheirCells() {
     QFETCH(PropertyKind, kind);
     const Property& property = table::PropertyOf(kind);
     QStringList contradictions;
-    for (int z = 1; z <= data::kElementCount; ++z)
-        if (data::IsOnTable(z))
-            if (const QString contradiction = Contradiction(property, z); !contradiction.isEmpty())
-                contradictions << contradiction;
+    for (const table::Cell& cell : table::ShownCells(table::ShownView(kind)))
+        if (const QString contradiction = Contradiction(property, cell); !contradiction.isEmpty())
+            contradictions << contradiction;
     for (const QString& contradiction : contradictions) // the message below is cut short
         qWarning("%s", qPrintable(contradiction));
     QVERIFY2(

@@ -31,7 +31,7 @@ constexpr QRgb kGrey = 0xFF808080;
 
 QImage Render(PropertyKind kind, int cellWidth) {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(kind, cellWidth));
+    table::DrawTable(canvas, table::ShownView(kind, cellWidth));
     return canvas.Image();
 }
 
@@ -220,7 +220,7 @@ void TestPaintPass::headings() {
 
     // The pass draws it there, in the 10-point font with a clear brush.
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(P::None, cellWidth));
+    table::DrawTable(canvas, table::ShownView(P::None, cellWidth));
     const auto* drawn = canvas.FindText(text.toStdString());
     QVERIFY(drawn);
     QCOMPARE(drawn->at, (platform::Point{x, y}));
@@ -257,7 +257,7 @@ void TestPaintPass::cellTexts() {
     QFETCH(QString, text);
 
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(P::None, cellWidth));
+    table::DrawTable(canvas, table::ShownView(P::None, cellWidth));
     const auto* n = canvas.FindText(std::to_string(z));
     const auto* s = canvas.FindText(text.toStdString());
     QVERIFY(n && s);
@@ -309,7 +309,7 @@ void TestPaintPass::cellPixels() {
 void TestPaintPass::noSystematicSymbolIsDrawn() {
     for (int kind = 0; kind < table::kPropertyCount; ++kind) {
         testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-        table::PB1P(canvas, table::ShownView(PropertyKind(kind), 40));
+        table::DrawTable(canvas, table::ShownView(PropertyKind(kind), 40));
         int symbols = 0;
         for (const auto& text : canvas.texts) {
             QVERIFY2(!text.text.starts_with("Uu"), text.text.c_str());
@@ -340,7 +340,7 @@ void TestPaintPass::blankLeavesOutWhatItSays() {
     table::ViewState view = table::ShownView(P::MeltingPoint);
     view.blank = blank;
     testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     for (int z = 1; z <= data::kElementCount; ++z) {
         QCOMPARE(canvas.FindText(std::to_string(z)) != nullptr, numbers);
         QCOMPARE(canvas.FindText(std::string(data::ElementSymbol(z))) != nullptr, symbols);

@@ -226,10 +226,10 @@ void TestPalette::passAndLegendPaintWithIt() {
     view.temperature = temperature;
     view.palette = Palette::Kontrast;
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     const QImage image = canvas.Image();
     testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
-    table::PB1P(recording, view);
+    table::DrawTable(recording, view);
 
     const table::Property& property = PropertyOf(kind);
     const auto section = data::SectionLookup(property.section);

@@ -1,5 +1,6 @@
 // The rows that describe the properties: their legends, and each value written for people as
 // the table gives it.
+#include "cells.h"
 #include "element_tables.h"
 #include "properties.h"
 #include "value_text.h"
@@ -125,10 +126,10 @@ void TestProperties::textsAreLatin1() {
 void TestProperties::writtenValues_data() {
     QTest::addColumn<PropertyKind>("kind");
     QTest::addColumn<int>("z");
-    QTest::addColumn<double>("temperature");
+    QTest::addColumn<int>("temperature");
     QTest::addColumn<QString>("text");
 
-    const auto row = [](const char* name, P kind, int z, const char* text, double t = 20.0) {
+    const auto row = [](const char* name, P kind, int z, const char* text, int t = 20) {
         QTest::newRow(name) << kind << z << t << QString::fromUtf8(text);
     };
     row("oxide of hydrogen", P::OxideCharacter, 1, "Wasserstoff");
@@ -164,7 +165,7 @@ void TestProperties::writtenValues_data() {
     row("structure code 0", P::CrystalStructure, 85, "keine Angabe");
     row("structure not read", P::CrystalStructure, 96, "keine Angabe");
     row("liquid at 20", P::StateOfMatter, 80, "flüssig");
-    row("gaseous at 400", P::StateOfMatter, 80, "gasförmig", 400.0);
+    row("gaseous at 400", P::StateOfMatter, 80, "gasförmig", 400);
     row("solid at 20", P::StateOfMatter, 26, "fest");
     row("state without a boiling point", P::StateOfMatter, 97, "keine Angabe");
     row("specific heat", P::SpecificHeat, 26, "0.449 J/(gK)");
@@ -176,9 +177,11 @@ void TestProperties::writtenValues_data() {
 void TestProperties::writtenValues() {
     QFETCH(PropertyKind, kind);
     QFETCH(int, z);
-    QFETCH(double, temperature);
+    QFETCH(int, temperature);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(WrittenValue(PropertyOf(kind), z, temperature)), text);
+    ViewState view = ShownView(kind);
+    view.temperature = temperature;
+    QCOMPARE(QString::fromStdString(ShownCells(view)[std::size_t(z - 1)].written), text);
 }
 
 void TestProperties::spokenValues_data() {
@@ -215,7 +218,8 @@ void TestProperties::spokenValues() {
     QFETCH(PropertyKind, kind);
     QFETCH(int, z);
     QFETCH(QString, spoken);
-    QCOMPARE(QString::fromStdString(SpokenValue(PropertyOf(kind), z, 20.0)), spoken);
+    QCOMPARE(QString::fromStdString(ShownCells(ShownView(kind))[std::size_t(z - 1)].spoken),
+             spoken);
 }
 
 void TestProperties::movePoint_data() {

@@ -55,7 +55,7 @@ void TestTablePicture::cellsTakeTheirClassColour() {
     table::ViewState view = table::ShownView(kind);
     view.temperature = temperature;
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     const QImage image = canvas.Image();
 
     const table::Property& property = PropertyOf(kind);
@@ -76,7 +76,7 @@ void TestTablePicture::cellsTakeTheirClassColour() {
 // The property "-" has no classes: the brush stays clear from the headings on.
 void TestTablePicture::withoutClassesCellsStayUnfilled() {
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, table::ShownView(P::None));
+    table::DrawTable(canvas, table::ShownView(P::None));
     for (int z = 1; z <= data::kElementCount; ++z)
         if (data::IsOnTable(z))
             QCOMPARE(canvas.Image().pixel(ClearPoint(z)), qRgb(255, 255, 255));
@@ -88,9 +88,9 @@ void TestTablePicture::hiddenCellsAreEmptyOutlines() {
     table::ViewState view = table::ShownView(P::MeltingPoint);
     view.filter[1] = false;
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
-    table::PB1P(recording, view);
+    table::DrawTable(recording, view);
 
     const QRgb grey = qRgb(0x80, 0x80, 0x80);
     for (const int z : {26, 57, 58, 90, 104}) { // Fe, La, Ce, Th, Rf
@@ -116,9 +116,9 @@ void TestTablePicture::greyLevelsForBlackAndWhitePrinters() {
     table::ViewState view = table::ShownView(P::MeltingPoint);
     view.palette = table::Palette::Grey;
     platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
-    table::PB1P(canvas, view);
+    table::DrawTable(canvas, view);
     testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
-    table::PB1P(recording, view);
+    table::DrawTable(recording, view);
 
     const table::Property& property = PropertyOf(view.propertyKind);
     const auto section = data::SectionLookup(property.section);
