@@ -3,6 +3,7 @@
 #include "element_tables.h"
 #include "number_format.h"
 #include "numbers.h"
+#include "readings.h"
 
 #include <cassert>
 #include <initializer_list>
@@ -55,31 +56,22 @@ std::string GroupLine(int z) {
 }
 
 std::string DiscoveryLine(std::string_view text) {
-    // Elements known since antiquity carry the year "0000".
-    if (data::LeadingInteger(text.substr(0, 4)) != 0)
-        return Concat({"Entdeckung\t", text});
-    return "Entdeckung\tbekannt seit dem Altertum";
+    const std::optional<int> year = data::ReadDiscoveryYear(text);
+    if (!year)
+        return "Entdeckung\tunbekannt";
+    if (*year == 0)
+        return "Entdeckung\tbekannt seit dem Altertum";
+    return Concat({"Entdeckung\t", text});
 }
 
-// The table stores the density of a gas as a negative number in g/l and that of any other
-// substance as a positive number in g/cm³; "-" and a blank text mark a missing one. A text that
-// is not wholly a number counts as missing too.
 std::string DensityLine(std::string_view text) {
-    const double value = data::ParseNumber(text).value_or(0.0);
-    if (value < 0) {
-        std::string_view magnitude = text.substr(text.find('-') + 1); // drops blanks and sign
-        return Concat({"Dichte\t", magnitude.substr(0, 50), " g/l"});
-    }
-    if (value > 0)
-        return Concat({"Dichte\t", text, " g/cm³"});
-    return "Dichte\tunbekannt";
+    const std::optional<data::Density> density = data::ReadDensity(text);
+    return "Dichte\t" + (density ? data::DensityText(*density) : "unbekannt");
 }
 
-// A stored 0 cannot be told from a missing value; no element has one.
 std::string TemperatureLine(std::string_view label, std::string_view text) {
-    if (data::LeadingInteger(text) != 0)
-        return Concat({label, text, "°C"});
-    return Concat({label, "unbekannt"});
+    const std::optional<std::string_view> degrees = data::ReadTemperature(text);
+    return Concat({label, degrees ? *degrees : "unbekannt", degrees ? "°C" : ""});
 }
 
 bool IsNameShown(std::string_view name) {

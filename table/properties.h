@@ -107,6 +107,7 @@ enum class Writing : std::uint8_t {
     Stored,       // the stored number, its point moved `shift` places left, then the unit
     Year,         // the year of discovery, "Altertum" for year 0
     Density,      // g/cm³, or g/l for a gas (stored negative)
+    Temperature,  // the stored degrees Celsius, "1535 °C"
     Valence,      // the principal valence with its sign, "+5"
     Structure,    // the crystal structure, "kubisch flächenzentriert"
     State,        // the state of matter at the temperature
@@ -255,7 +256,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .legend = {"unter -100 °C", "-100 - 0 °C", "1 - 100 °C", "100 - 400 °C", "400 - 800 °C",
                    "800 - 1200 °C", "1200 - 2000 °C", "2000 - 3000 °C", "über 3000 °C",
                    "unbekannt"},
-        .unit = " °C",
+        .writing = Writing::Temperature,
     },
     {
         // °C. Class 9 "unbekannt" takes the fallback and the rest.
@@ -277,7 +278,7 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .legend = {"unter -100 °C", "-100 - 200 °C", "200 - 1000 °C", "1000 - 1800 °C",
                    "1800 - 2400 °C", "2400 - 3000 °C", "3000 - 4000 °C", "4000 - 5000 °C",
                    "über 5000 °C", "unbekannt"},
-        .unit = " °C",
+        .writing = Writing::Temperature,
     },
     {
         .kind = PropertyKind::IonicRadius,

@@ -2,6 +2,7 @@
 
 #include "element_tables.h"
 #include "numbers.h"
+#include "readings.h"
 
 namespace pse::table {
 namespace {
@@ -63,9 +64,8 @@ DiscoveryYears BuildDiscoveryYears(data::Lines table) {
     const auto section = data::SectionLookup("[Zeit]", table);
     for (int z = 1; z <= data::kElementCount; ++z) {
         const std::string_view line = section ? section->Line(z) : std::string_view{};
-        const auto year = data::ParseInteger(line.substr(0, 4));
         years[static_cast<std::size_t>(z - 1)] =
-            year ? static_cast<std::int16_t>(*year) : kUnknownYear;
+            static_cast<std::int16_t>(data::ReadDiscoveryYear(line).value_or(kUnknownYear));
     }
     return years;
 }

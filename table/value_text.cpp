@@ -1,6 +1,7 @@
 #include "value_text.h"
 
 #include "numbers.h"
+#include "readings.h"
 #include "string_tables.h"
 
 #include <algorithm>
@@ -40,19 +41,6 @@ std::string_view TrimLeft(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-// The crystal structures as people name them; code 0 is unknown.
-constexpr std::array<std::string_view, 9> kStructureNames{
-    "",
-    "kubisch",
-    "kubisch flächenzentriert",
-    "kubisch raumzentriert",
-    "orthorhombisch",
-    "rhomboedrisch",
-    "hexagonal",
-    "tetragonal",
-    "monoklin",
-};
-
 // The legend caption of the cell's class; empty where the class has none.
 std::string_view ClassCaptionOf(const Property& property, const Cell& cell) {
     return cell.klass ? property.legend[std::size_t(*cell.klass)] : std::string_view{};
@@ -63,16 +51,6 @@ std::string Stored(const Property& property, std::string_view line) {
     if (!value || (property.zeroIsNone && *value == 0))
         return std::string(kNoValueText);
     return MovePoint(line, property.shift) + std::string(property.unit);
-}
-
-std::string Density(std::string_view line) {
-    const auto value = data::ParseNumber(line);
-    if (!value || *value == 0)
-        return std::string(kNoValueText);
-    const std::string_view number = TrimLeft(line);
-    if (*value < 0) // a gas, stored negative in g/l
-        return std::string(number.substr(1)) + " g/l";
-    return std::string(number) + " g/cm³";
 }
 
 std::string Valence(std::string_view line) {
@@ -134,17 +112,22 @@ std::string WrittenValue(const Property& property, const Cell& cell) {
     case Writing::Stored:
         return Stored(property, line);
     case Writing::Year: {
-        const std::int32_t year = data::LeadingInteger(line.substr(0, 4));
-        return year == 0 ? "Altertum" : std::to_string(year);
+        const std::optional<int> year = data::ReadDiscoveryYear(line);
+        return !year ? std::string(kNoValueText) : *year == 0 ? "Altertum" : std::to_string(*year);
     }
-    case Writing::Density:
-        return Density(line);
+    case Writing::Density: {
+        const std::optional<data::Density> density = data::ReadDensity(line);
+        return density ? data::DensityText(*density) : std::string(kNoValueText);
+    }
+    case Writing::Temperature: {
+        const std::optional<std::string_view> degrees = data::ReadTemperature(line);
+        return degrees ? std::string(*degrees) + " °C" : std::string(kNoValueText);
+    }
     case Writing::Valence:
         return Valence(line);
     case Writing::Structure: {
-        const std::int32_t code = cell.value.propertyValue;
-        const bool known = code > 0 && code < std::int32_t(kStructureNames.size());
-        return Or(known ? kStructureNames[std::size_t(code)] : "", known);
+        const std::string_view name = data::StructureName(cell.value.propertyValue);
+        return Or(name, !name.empty());
     }
     case Writing::State:
         return Or(ClassCaptionOf(property, cell), cell.value.stateMarker == '#');
