@@ -410,7 +410,7 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     if (!z)
         return Usage("unbekanntes Element " + Quoted(element) +
                      ", erwartet wird 1 bis 118 oder ein Symbol wie Fe");
-    if (!data::IsOnTable(*z))
+    if (!table::IsOnTable(*z))
         return Usage("das Element " + QString::number(*z) +
                      " hat keine Zelle in der Tabelle und l\u00E4sst sich nicht zeigen");
     job.element = *z;

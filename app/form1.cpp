@@ -96,8 +96,8 @@ public:
     };
     std::vector<Text> texts;
 
-    int Width() const override { return data::kTableWidth; }
-    int Height() const override { return data::kTableHeight; }
+    int Width() const override { return table::kTableWidth; }
+    int Height() const override { return table::kTableHeight; }
 
 protected:
     void Fill(const Rect&, platform::Colour) override {}
@@ -230,7 +230,7 @@ void Form1::BuildOptions(QWidget* p8) {
 void Form1::BuildTableArea(QWidget* p6) {
     PB1 = new platform::PaintBox(p6);
     PB1->setObjectName(QStringLiteral("PB1"));
-    layout_.Place(PB1, QRect(0, 0, data::kTableWidth, data::kTableHeight));
+    layout_.Place(PB1, QRect(0, 0, table::kTableWidth, table::kTableHeight));
     PB1->onPaint = [this](QPainter& painter) {
         PB1P(painter);
     };
@@ -399,7 +399,7 @@ bool Form1::focusNextPrevChild(bool next) {
 }
 
 void Form1::FormShow() {
-    view_.cellWidth = data::kShownCellWidth;
+    view_.cellWidth = table::kShownCellWidth;
     for (int item = 0; item < table::kHistoryItem; ++item)
         CL1->SetChecked(item, true);
     CL1->SetChecked(table::kHistoryItem, false); // the history filter is off, and shows it
@@ -436,10 +436,10 @@ void Form1::PaintTable() {
 
 // Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
 void Form1::PB1P(QPainter& painter) {
-    PB1->Paint(painter, data::kTableWidth, data::kTableHeight, &texts_,
+    PB1->Paint(painter, table::kTableWidth, table::kTableHeight, &texts_,
                [this](platform::Canvas& canvas) { table::DrawTable(canvas, view_, cells_); });
     if (PB1->ShowsFocus()) { // over the picture, never in it: exports never show the frame
-        const data::CellBox cell = data::DrawnCell(current_, view_.cellWidth);
+        const table::CellBox cell = table::DrawnCell(current_, view_.cellWidth);
         const QRectF frame =
             QRectF(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
         const double zoom = PB1->Zoom();
@@ -462,11 +462,11 @@ void Form1::PB2P(QPainter& painter) {
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves
 // the detail area as it is. Hidden cells are found all the same.
 void Form1::PB1M(int x, int y) {
-    const int z = details::ElementAt(x, y, view_.cellWidth);
+    const int z = table::ElementAt(x, y, view_.cellWidth);
     if (z == 0)
         return;
     ShowElement(z);
-    if (data::IsOnTable(z)) // the keyboard goes on from the cell clicked
+    if (table::IsOnTable(z)) // the keyboard goes on from the cell clicked
         SetCurrent(z);
 }
 
@@ -495,25 +495,25 @@ void Form1::SetCurrent(int z) {
 }
 
 bool Form1::PB1Key(const QKeyEvent& event) {
-    const auto moveTo = [this](details::Move move) {
-        const int z = details::Neighbour(current_, move);
+    const auto moveTo = [this](table::Move move) {
+        const int z = table::Neighbour(current_, move);
         SetCurrent(z);
         ShowElement(z);
         return true;
     };
     switch (event.key()) {
     case Qt::Key_Left:
-        return moveTo(details::Move::Left);
+        return moveTo(table::Move::Left);
     case Qt::Key_Right:
-        return moveTo(details::Move::Right);
+        return moveTo(table::Move::Right);
     case Qt::Key_Up:
-        return moveTo(details::Move::Up);
+        return moveTo(table::Move::Up);
     case Qt::Key_Down:
-        return moveTo(details::Move::Down);
+        return moveTo(table::Move::Down);
     case Qt::Key_Home:
-        return moveTo(details::Move::RowStart);
+        return moveTo(table::Move::RowStart);
     case Qt::Key_End:
-        return moveTo(details::Move::RowEnd);
+        return moveTo(table::Move::RowEnd);
     default:
         break;
     }
@@ -526,7 +526,7 @@ bool Form1::PB1Key(const QKeyEvent& event) {
         typed_.clear();
     typedSince_.start();
     typed_ += text;
-    if (const int z = details::ElementTyped(typed_.toStdString())) {
+    if (const int z = table::ElementTyped(typed_.toStdString())) {
         SetCurrent(z);
         ShowElement(z);
     }
@@ -543,7 +543,7 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
             description += QStringLiteral(", ausgeblendet");
         else if (cell.klass)
             ++shownInClass[std::size_t(*cell.klass)];
-        const data::CellBox box = cell.box;
+        const table::CellBox box = cell.box;
         items.push_back({QStringLiteral("%1 %2, %3")
                              .arg(cell.z)
                              .arg(QString::fromUtf8(data::GermanName(cell.z)),
@@ -582,7 +582,7 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
 }
 
 void Form1::PB1MouseMove(int x, int y) {
-    if (details::ElementAt(x, y, view_.cellWidth) != 0)
+    if (table::ElementAt(x, y, view_.cellWidth) != 0)
         PB1->setCursor(Qt::PointingHandCursor);
     else
         PB1->unsetCursor();

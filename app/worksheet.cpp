@@ -28,8 +28,8 @@ constexpr int kFooterHeight = 20;
 
 // The table on a white ground, as the window's surface starts.
 void DrawTable(QPainter& painter, const table::ViewState& view) {
-    painter.fillRect(QRectF(0, 0, data::kTableWidth, data::kTableHeight), Qt::white);
-    platform::PainterCanvas canvas(painter, data::kTableWidth, data::kTableHeight);
+    painter.fillRect(QRectF(0, 0, table::kTableWidth, table::kTableHeight), Qt::white);
+    platform::PainterCanvas canvas(painter, table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
 }
 
@@ -39,7 +39,7 @@ void DrawTitledTable(QPainter& painter, const table::ViewState& view) {
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, data::kTableWidth, kTitleHeight),
+    painter.drawText(QRectF(0, 0, table::kTableWidth, kTitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, TableTitle(view));
     painter.save();
     painter.translate(0, kTitleHeight);
@@ -62,16 +62,16 @@ details::ElementDetails Details(int z) {
 void DrawPage(QPainter& painter, const QRectF& area, int height, const QString& footer,
               Qt::Alignment vertical, const std::function<void(QPainter&)>& draw) {
     const double scale =
-        std::min(area.width() / data::kTableWidth, area.height() / (height + kFooterHeight));
+        std::min(area.width() / table::kTableWidth, area.height() / (height + kFooterHeight));
     const double below = area.height() - (height + kFooterHeight) * scale;
     painter.save();
-    painter.translate(area.left() + (area.width() - data::kTableWidth * scale) / 2,
+    painter.translate(area.left() + (area.width() - table::kTableWidth * scale) / 2,
                       area.top() + (vertical & Qt::AlignVCenter ? below / 2 : 0));
     painter.scale(scale, scale);
     draw(painter);
     painter.setFont(platform::LayoutFont("Verdana", 8));
     painter.setPen(Qt::darkGray);
-    painter.drawText(QRectF(0, height, data::kTableWidth, kFooterHeight),
+    painter.drawText(QRectF(0, height, table::kTableWidth, kFooterHeight),
                      Qt::AlignRight | Qt::AlignVCenter, footer);
     painter.restore();
 }
@@ -106,8 +106,8 @@ QByteArray Svg(const QString& title, int height, const std::function<void(QPaint
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(data::kTableWidth, height));
-    svg.setViewBox(QRect(0, 0, data::kTableWidth, height));
+    svg.setSize(QSize(table::kTableWidth, height));
+    svg.setViewBox(QRect(0, 0, table::kTableWidth, height));
     svg.setResolution(platform::kLayoutDpi);
     svg.setTitle(title);
     QPainter painter(&svg);
@@ -126,14 +126,14 @@ int ElementHeight(int z) {
 
 void DrawElement(QPainter& painter, int z) {
     const details::ElementDetails shown = Details(z);
-    painter.fillRect(QRectF(0, 0, data::kTableWidth, ElementHeight(z)), Qt::white);
+    painter.fillRect(QRectF(0, 0, table::kTableWidth, ElementHeight(z)), Qt::white);
 
     QFont heading = platform::LayoutFont("Verdana", 14);
     heading.setBold(true);
     heading.setItalic(true);
     painter.setFont(heading);
     painter.setPen(QColor(0, 0, 0x80));
-    painter.drawText(QRectF(0, 0, data::kTableWidth, kHeadingHeight),
+    painter.drawText(QRectF(0, 0, table::kTableWidth, kHeadingHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(shown.heading));
 
     painter.save();
@@ -168,7 +168,7 @@ QByteArray ElementPdf(int z, const PageFormat& format, const QString& footer) {
 }
 
 QImage TablePicture(const table::ViewState& view, double scale) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, nullptr, scale);
     table::DrawTable(canvas, view);
     return canvas.Image();
 }
@@ -203,12 +203,12 @@ QString TableTitle(const table::ViewState& view) {
 
 void DrawTablePage(QPainter& painter, const QRectF& area, const table::ViewState& view,
                    const QString& footer) {
-    DrawPage(painter, area, kTitleHeight + data::kTableHeight, footer, Qt::AlignVCenter,
+    DrawPage(painter, area, kTitleHeight + table::kTableHeight, footer, Qt::AlignVCenter,
              [&](QPainter& page) { DrawTitledTable(page, view); });
 }
 
 QByteArray TableSvg(const table::ViewState& view) {
-    return Svg(TableTitle(view), data::kTableHeight,
+    return Svg(TableTitle(view), table::kTableHeight,
                [&](QPainter& painter) { DrawTable(painter, view); });
 }
 
@@ -218,7 +218,7 @@ QByteArray TablePdf(const table::ViewState& view, const PageFormat& format, cons
 
 QByteArray TablePdf(const table::ViewState& view, const QPageLayout& layout, int resolution,
                     const QString& title, const QString& footer) {
-    return Pdf(layout, resolution, title, footer, kTitleHeight + data::kTableHeight,
+    return Pdf(layout, resolution, title, footer, kTitleHeight + table::kTableHeight,
                Qt::AlignVCenter, [&](QPainter& page) { DrawTitledTable(page, view); });
 }
 

@@ -25,7 +25,7 @@ using P = table::PropertyKind;
 // The least a pass can cost: a new white image of the table's size (at `scale` device pixels per
 // pixel) and one copy of it.
 void Floor(benchmark::State& state, double scale) {
-    const QSize size(qRound(data::kTableWidth * scale), qRound(data::kTableHeight * scale));
+    const QSize size(qRound(table::kTableWidth * scale), qRound(table::kTableHeight * scale));
     QImage surface(size, QImage::Format_RGB32);
     for (auto _ : state) {
         QImage image(size, QImage::Format_RGB32);
@@ -49,11 +49,11 @@ QImage Pixels(QImage& surface) {
 // As the window runs it: drawn straight into the surface's pixels, the rendered texts kept from
 // one pass to the next.
 void Pass(benchmark::State& state, table::ViewState view, double scale = 1.0) {
-    QImage surface(qRound(data::kTableWidth * scale), qRound(data::kTableHeight * scale),
+    QImage surface(qRound(table::kTableWidth * scale), qRound(table::kTableHeight * scale),
                    QImage::Format_RGB32);
     platform::TextCache texts;
     for (auto _ : state) {
-        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, scale,
+        platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, &texts, scale,
                                      Pixels(surface));
         table::DrawTable(canvas, view);
     }
@@ -95,10 +95,10 @@ BENCHMARK(BM_Pass)->DenseRange(0, table::kPropertyCount - 1)->Unit(benchmark::kM
 
 // The first pass of a window: no text rendered yet (Qt's own glyph cache stays warm).
 void BM_PassFirst(benchmark::State& state) {
-    QImage surface(data::kTableWidth, data::kTableHeight, QImage::Format_RGB32);
+    QImage surface(table::kTableWidth, table::kTableHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         platform::TextCache texts;
-        platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, &texts, 1.0,
+        platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, &texts, 1.0,
                                      Pixels(surface));
         table::DrawTable(canvas, table::ShownView(P::OxideCharacter));
     }
@@ -116,12 +116,12 @@ BENCHMARK(BM_PassHistory1700)->Unit(benchmark::kMicrosecond);
 // One click's work on element z: the hit test, the listing with its isotope lines, and the chart.
 void BM_Click(benchmark::State& state) {
     const int z = int(state.range(0));
-    const data::CellBox cell = data::DrawnCell(z, data::kShownCellWidth);
+    const table::CellBox cell = table::DrawnCell(z, table::kShownCellWidth);
     const int x = cell.left + 5;
     const int y = cell.top + 5;
     platform::TextCache texts;
     for (auto _ : state) {
-        const int found = details::ElementAt(x, y, data::kShownCellWidth);
+        const int found = table::ElementAt(x, y, table::kShownCellWidth);
         const details::ElementDetails shown = details::DescribeElement(found, ",");
         platform::ImageCanvas chart(details::kChartWidth, details::kChartHeight, &texts);
         details::DrawIsotopeChart(chart, shown.abundances);

@@ -1,6 +1,5 @@
 #include "isotope_chart.h"
 
-#include "element_tables.h"
 #include "listing.h"
 
 #include <algorithm>
@@ -70,11 +69,11 @@ void DrawIsotopeChart(platform::Canvas& canvas, const std::vector<double>& abund
     canvas.SetPenStyle(platform::Style::Solid);
     canvas.SetPenColour(0x000000);
     if (abundances.size() == 1) {
-        canvas.SetBrushColour(data::ClassPalette[kSingleIsotopeEntry]);
+        canvas.SetBrushColour(kChartPalette[kSingleIsotopeEntry]);
         canvas.Ellipse(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
     } else {
         for (const Slice& s : SliceGeometry(abundances)) {
-            canvas.SetBrushColour(data::ClassPalette[std::size_t(s.paletteEntry)]);
+            canvas.SetBrushColour(kChartPalette[std::size_t(s.paletteEntry)]);
             canvas.Pie(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, s.startX, s.startY, s.endX,
                        s.endY);
         }

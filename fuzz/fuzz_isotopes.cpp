@@ -160,7 +160,7 @@ void CheckSlices(const std::vector<double>& abundances) {
     for (std::size_t k = 0; k < slices.size(); ++k) {
         const Slice& s = slices[k];
         Check(s.paletteEntry == 2 + int(k), "palette entry");
-        Check(std::size_t(s.paletteEntry) < pse::data::ClassPalette.size(), "palette size");
+        Check(std::size_t(s.paletteEntry) < pse::details::kChartPalette.size(), "palette size");
         Check(s.startX == start.x && s.startY == start.y,
               "start one pixel right of the previous end");
         const int ex = kCentre - s.endX;
@@ -220,7 +220,7 @@ struct Sector {
     long double span; // degrees, 0 for the whole disc
 
     explicit Sector(const Slice& s)
-        : colour(pse::data::ClassPalette[std::size_t(s.paletteEntry)])
+        : colour(pse::details::kChartPalette[std::size_t(s.paletteEntry)])
         , from(Direction(2 * (s.startX - kCentre), 2 * (s.startY - kCentre)))
         , span(Turn(from, Direction(2 * (s.endX - kCentre), 2 * (s.endY - kCentre)))) {}
 
@@ -257,7 +257,7 @@ protected:
     void Fill(const Rect& r, Colour colour) override {
         Check(r.left < r.right && r.top < r.bottom, "empty fill");
         if (single_)
-            Check(colour == pse::data::ClassPalette[3], "colour of a single isotope");
+            Check(colour == pse::details::kChartPalette[3], "colour of a single isotope");
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 const Offset d = InDisc({x, y});

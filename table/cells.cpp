@@ -12,7 +12,7 @@ namespace pse::table {
 static_assert(
     [] {
         for (int z = 1; z <= data::kElementCount; ++z)
-            if (!data::IsOnTable(z))
+            if (!IsOnTable(z))
                 return false;
         return true;
     }(),
@@ -29,7 +29,7 @@ Cells ShownCells(const ViewState& view) {
     for (int z = 1; z <= data::kElementCount; ++z) {
         Cell& cell = cells[std::size_t(z - 1)];
         cell.z = z;
-        cell.box = data::DrawnCell(z, view.cellWidth);
+        cell.box = DrawnCell(z, view.cellWidth);
         cell.shown = IsElementShown(z, view.filter, view.year, years);
         // The elements that read a line come first, so element z's line is the z-th.
         if (section && ReadsLine(property, z))

@@ -18,7 +18,7 @@ namespace pse::table {
 
 struct Cell {
     int z = 0;                // atomic number
-    data::CellBox box{};      // the drawn cell, pixels of the table surface at the view's pitch
+    CellBox box{};            // the drawn cell, pixels of the table surface at the view's pitch
     bool shown = false;       // the filters let it through; a hidden cell is a bare outline
     std::string_view line;    // its line of the property's section; empty where none is read
     ElementValue value;       // what the property reads from the line

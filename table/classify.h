@@ -1,7 +1,7 @@
 #pragma once
 
 // The colour class of a shown element cell under the selected property. Class k is filled with
-// ClassPalette[k] and explained by the property's legend caption k.
+// ClassColour(palette, k) and explained by the property's legend caption k.
 
 #include "canvas.h"
 #include "palettes.h"

@@ -11,7 +11,7 @@ namespace {
 
 // The legend's layout in the narrow table; the wide one moves all of it right by kWideShift.
 constexpr int kWideShift = 50;
-constexpr data::CellBox kBox{190, 32, 420, 110}; // white background, no outline
+constexpr CellBox kBox{190, 32, 420, 110}; // white background, no outline
 constexpr int kTitleX = 194, kTitleY = 36;
 constexpr int kRows = 5;          // classes 0..4 left, 5..9 right
 constexpr int kColumnX = 194;     // left edge of the left column's swatches
@@ -24,10 +24,10 @@ constexpr int kSwatchWidth = 20, kSwatchHeight = 9;
 
 } // namespace
 
-void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth,
-                int temperature, Palette palette) {
+void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth, int temperature,
+                Palette palette) {
     using platform::Style;
-    const int shift = data::IsWideLayout(cellWidth) ? kWideShift : 0;
+    const int shift = IsWideLayout(cellWidth) ? kWideShift : 0;
 
     canvas.SetPenStyle(Style::Clear);
     canvas.SetBrushColour(0xFFFFFF);

@@ -14,7 +14,7 @@ namespace pse::table {
 // On entry the canvas is expected in a pass's opening state (10-point font, solid black pen). On
 // return the font is at 10 points, the pen solid with its colour untouched, and the brush as the
 // last row left it.
-void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth,
-                int temperature, Palette palette = Palette::Classic);
+void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth, int temperature,
+                Palette palette = Palette::Classic);
 
 } // namespace pse::table

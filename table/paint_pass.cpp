@@ -17,7 +17,7 @@ constexpr platform::Colour kBevelLight = 0xFFFFFF;
 constexpr platform::Colour kBevelShadow = 0x808080;
 
 void DrawElementCell(Canvas& canvas, const ViewState& view, const Cell& cell) {
-    const data::CellBox box = cell.box;
+    const CellBox box = cell.box;
     if (!cell.shown) {
         // A bare outline one pixel wider and taller than a shown cell; the white shows through.
         canvas.SetBrushStyle(Style::Clear);
@@ -43,7 +43,7 @@ void DrawElementCell(Canvas& canvas, const ViewState& view, const Cell& cell) {
     // on the fill (black on the window's colours).
     if (cell.klass && view.palette != Palette::Classic)
         canvas.SetTextColour(ClassTextColour(view.palette, *cell.klass));
-    const bool wide = data::IsWideLayout(view.cellWidth);
+    const bool wide = IsWideLayout(view.cellWidth);
     if (view.blank != Blank::Numbers && view.blank != Blank::All)
         canvas.TextOut(box.left + (wide ? 6 : 4), box.top + 2, std::to_string(cell.z));
     if (view.blank != Blank::Symbols && view.blank != Blank::All)
@@ -54,7 +54,7 @@ void DrawElementCell(Canvas& canvas, const ViewState& view, const Cell& cell) {
 
 std::array<Heading, 16> GroupHeadings(int cw) {
     // The narrow table pulls every heading but "Ia" 7 pixels left, nearer its column's middle.
-    const int pull = data::IsWideLayout(cw) ? 0 : 7;
+    const int pull = IsWideLayout(cw) ? 0 : 7;
     return {{
         {"Ia", 86, 13},
         {"IIa", cw + 85 - pull, 53},

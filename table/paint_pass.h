@@ -1,7 +1,7 @@
 #pragma once
 
 // The paint pass of the periodic table: legend, group headings and the 118 element cells, drawn
-// onto a white canvas of the table's size (data::kTableWidth x data::kTableHeight) in one go.
+// onto a white canvas of the table's size (kTableWidth x kTableHeight) in one go.
 
 #include "canvas.h"
 #include "cells.h"

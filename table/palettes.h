@@ -3,7 +3,6 @@
 // The colours the classes are filled with, and the text colour that reads on each fill.
 
 #include "canvas.h"
-#include "element_tables.h"
 
 #include <array>
 #include <cstddef>
@@ -11,9 +10,15 @@
 namespace pse::table {
 
 enum class Palette {
-    Classic,  // the window's colours: the first ten of the element tables' palette
+    Classic,  // the window's colours
     Grey,     // ten grey levels, light to dark, for black-and-white printers
     Kontrast, // for readers with a colour-vision deficiency, light to dark
+};
+
+// The window's class colours, 0x00BBGGRR. Class 9 repeats class 1's blue on purpose.
+inline constexpr std::array<platform::Colour, 10> kClassicFills{
+    0x0000FF00, 0x00FF0000, 0x000000FF, 0x00FF00FF, 0x0000FFFF,
+    0x00FFFF00, 0x0000FF80, 0x00CCCCCC, 0x00808080, 0x00FF0000,
 };
 
 // Ten levels 18 apart, so that neighbouring classes differ by about 7 % of the range in print;
@@ -57,7 +62,7 @@ constexpr platform::Colour ClassColour(Palette palette, int klass) {
     case Palette::Classic:
         break;
     }
-    return data::ClassPalette[index];
+    return kClassicFills[index];
 }
 
 // The colour of a cell's number and symbol on the fill of class `klass`.

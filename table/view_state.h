@@ -3,7 +3,7 @@
 // Everything a paint pass of the table depends on besides the built-in data, as one value that
 // the window builds and hands over.
 
-#include "element_tables.h"
+#include "grid_geometry.h"
 #include "palettes.h"
 #include "properties.h"
 
@@ -29,7 +29,7 @@ enum class Blank { None, Symbols, Numbers, All };
 
 struct ViewState {
     PropertyKind propertyKind = PropertyKind::OxideCharacter;
-    int cellWidth = data::kInitialCellWidth;
+    int cellWidth = kInitialCellWidth;
     DisplayFilter filter{};
     int year = 1700;      // the year input as it reads, possibly outside its range while typed
     int temperature = 20; // the temperature input, degrees Celsius, likewise
@@ -39,7 +39,7 @@ struct ViewState {
 
 // What the window shows for property `kind` once it is selected: every family, history off, the
 // pitch of the shown window, the year and temperature inputs at their start values.
-constexpr ViewState ShownView(PropertyKind kind, int cellWidth = data::kShownCellWidth) {
+constexpr ViewState ShownView(PropertyKind kind, int cellWidth = kShownCellWidth) {
     ViewState view;
     view.propertyKind = kind;
     view.cellWidth = cellWidth;

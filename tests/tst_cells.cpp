@@ -54,7 +54,7 @@ void TestCells::pictureShowsTheCells() {
     const table::Cells cells = table::ShownCells(view);
     QCOMPARE(int(cells.size()), data::kElementCount);
 
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
     const QImage picture = canvas.Image();
     int hidden = 0;

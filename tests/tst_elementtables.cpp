@@ -19,7 +19,6 @@ private slots:
     void cellsDoNotShareAPlace();
     void periodSevenFillsEveryColumn();
     void symbolsAreUniqueLatinLetters();
-    void palette();
     void mainGroupFamilies();
 };
 
@@ -27,38 +26,38 @@ void TestElementTables::rows_data() {
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<int>("column");
-    QTest::addColumn<int>("centre");
+    QTest::addColumn<int>("row"); // 0..6 the periods, 7 lanthanides, 8 actinides
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("substance");
     QTest::addColumn<int>("oxide");
 
-    QTest::newRow("H") << 1 << "H" << 0 << 50 << 1 << 4 << 0;
-    QTest::newRow("He") << 2 << "He" << 17 << 50 << 8 << 3 << 6;
-    QTest::newRow("Al") << 13 << "Al" << 12 << 130 << 3 << 0 << 2;
-    QTest::newRow("Ti, a light metal") << 22 << "Ti" << 3 << 170 << 14 << 0 << 4;
-    QTest::newRow("Fe") << 26 << "Fe" << 7 << 170 << 18 << 1 << 4;
-    QTest::newRow("Ge, a nonmetal") << 32 << "Ge" << 13 << 170 << 4 << 4 << 2;
-    QTest::newRow("La in the main grid") << 57 << "La" << 2 << 250 << 13 << 1 << 3;
-    QTest::newRow("Ce opens the lanthanides") << 58 << "Ce" << 3 << 332 << 20 << 5 << 3;
-    QTest::newRow("Lu closes them") << 71 << "Lu" << 16 << 332 << 20 << 5 << 3;
-    QTest::newRow("Hf follows La") << 72 << "Hf" << 3 << 250 << 14 << 1 << 4;
-    QTest::newRow("Bi, basic oxide") << 83 << "Bi" << 14 << 250 << 5 << 1 << 1;
-    QTest::newRow("Ac in the main grid") << 89 << "Ac" << 2 << 290 << 13 << 1 << 3;
-    QTest::newRow("Lr closes the actinides") << 103 << "Lr" << 16 << 374 << 30 << 6 << 3;
-    QTest::newRow("Rf follows Ac") << 104 << "Rf" << 3 << 290 << 14 << 1 << 4;
-    QTest::newRow("Nh") << 113 << "Nh" << 12 << 290 << 3 << 1 << 4;
-    QTest::newRow("Fl") << 114 << "Fl" << 13 << 290 << 4 << 1 << 4;
-    QTest::newRow("Mc") << 115 << "Mc" << 14 << 290 << 5 << 1 << 4;
-    QTest::newRow("Lv") << 116 << "Lv" << 15 << 290 << 6 << 1 << 4;
-    QTest::newRow("Ts, a halogen in period 7") << 117 << "Ts" << 16 << 290 << 7 << 2 << 5;
-    QTest::newRow("Og among the noble gases") << 118 << "Og" << 17 << 290 << 8 << 3 << 6;
+    QTest::newRow("H") << 1 << "H" << 0 << 0 << 1 << 4 << 0;
+    QTest::newRow("He") << 2 << "He" << 17 << 0 << 8 << 3 << 6;
+    QTest::newRow("Al") << 13 << "Al" << 12 << 2 << 3 << 0 << 2;
+    QTest::newRow("Ti, a light metal") << 22 << "Ti" << 3 << 3 << 14 << 0 << 4;
+    QTest::newRow("Fe") << 26 << "Fe" << 7 << 3 << 18 << 1 << 4;
+    QTest::newRow("Ge, a nonmetal") << 32 << "Ge" << 13 << 3 << 4 << 4 << 2;
+    QTest::newRow("La in the main grid") << 57 << "La" << 2 << 5 << 13 << 1 << 3;
+    QTest::newRow("Ce opens the lanthanides") << 58 << "Ce" << 3 << 7 << 20 << 5 << 3;
+    QTest::newRow("Lu closes them") << 71 << "Lu" << 16 << 7 << 20 << 5 << 3;
+    QTest::newRow("Hf follows La") << 72 << "Hf" << 3 << 5 << 14 << 1 << 4;
+    QTest::newRow("Bi, basic oxide") << 83 << "Bi" << 14 << 5 << 5 << 1 << 1;
+    QTest::newRow("Ac in the main grid") << 89 << "Ac" << 2 << 6 << 13 << 1 << 3;
+    QTest::newRow("Lr closes the actinides") << 103 << "Lr" << 16 << 8 << 30 << 6 << 3;
+    QTest::newRow("Rf follows Ac") << 104 << "Rf" << 3 << 6 << 14 << 1 << 4;
+    QTest::newRow("Nh") << 113 << "Nh" << 12 << 6 << 3 << 1 << 4;
+    QTest::newRow("Fl") << 114 << "Fl" << 13 << 6 << 4 << 1 << 4;
+    QTest::newRow("Mc") << 115 << "Mc" << 14 << 6 << 5 << 1 << 4;
+    QTest::newRow("Lv") << 116 << "Lv" << 15 << 6 << 6 << 1 << 4;
+    QTest::newRow("Ts, a halogen in period 7") << 117 << "Ts" << 16 << 6 << 7 << 2 << 5;
+    QTest::newRow("Og among the noble gases") << 118 << "Og" << 17 << 6 << 8 << 3 << 6;
 }
 
 void TestElementTables::rows() {
     QFETCH(int, z);
     QFETCH(QString, symbol);
     QFETCH(int, column);
-    QFETCH(int, centre);
+    QFETCH(int, row);
     QFETCH(int, group);
     QFETCH(int, substance);
     QFETCH(int, oxide);
@@ -66,7 +65,7 @@ void TestElementTables::rows() {
     QCOMPARE(QString::fromLatin1(ElementSymbol(z).data(), qsizetype(ElementSymbol(z).size())),
              symbol);
     QCOMPARE(GridColumn(z), column);
-    QCOMPARE(CellCentreY(z), centre);
+    QCOMPARE(GridRow(z), row);
     QCOMPARE(int(GroupCode(z)), group);
     QCOMPARE(int(SubstanceClass(z)), substance);
     QCOMPARE(int(OxideClass(z)), oxide);
@@ -74,14 +73,14 @@ void TestElementTables::rows() {
 
 void TestElementTables::codesAreInTheirRanges() {
     const std::set<int> groups{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 30};
-    const std::set<int> centres{50, 90, 130, 170, 210, 250, 290, 332, 374};
+
     int subgroupEight = 0;
     for (int z = 1; z <= kElementCount; ++z) {
         QVERIFY2(groups.count(GroupCode(z)), qPrintable(QString::number(z)));
         QVERIFY(SubstanceClass(z) <= 6);
         QVERIFY(OxideClass(z) <= 6);
         QVERIFY(GridColumn(z) >= 0 && GridColumn(z) <= 17);
-        QVERIFY2(centres.count(CellCentreY(z)), qPrintable(QString::number(z)));
+        QVERIFY2(GridRow(z) >= 0 && GridRow(z) <= 8, qPrintable(QString::number(z)));
         subgroupEight += GroupCode(z) == 18;
     }
     QCOMPARE(subgroupEight, 12);
@@ -92,7 +91,7 @@ void TestElementTables::mainGridColumnsDetermineTheGroup() {
     constexpr int kGroupOfColumn[18] = {1,  2,  13, 14, 15, 16, 17, 18, 18,
                                         18, 11, 12, 3,  4,  5,  6,  7,  8};
     for (int z = 1; z <= kElementCount; ++z) {
-        if (CellCentreY(z) == 332 || CellCentreY(z) == 374)
+        if (GridRow(z) == 7 || GridRow(z) == 8)
             continue;
         QVERIFY2(GroupCode(z) == kGroupOfColumn[GridColumn(z)], qPrintable(QString::number(z)));
     }
@@ -100,35 +99,34 @@ void TestElementTables::mainGridColumnsDetermineTheGroup() {
 
 void TestElementTables::bandsHoldTheLanthanidesAndActinides() {
     for (int z = 58; z <= 71; ++z) {
-        QCOMPARE(CellCentreY(z), 332);
+        QCOMPARE(GridRow(z), 7);
         QCOMPARE(GridColumn(z), z - 55);
         QCOMPARE(int(GroupCode(z)), 20);
         QCOMPARE(int(SubstanceClass(z)), 5);
     }
     for (int z = 90; z <= 103; ++z) {
-        QCOMPARE(CellCentreY(z), 374);
+        QCOMPARE(GridRow(z), 8);
         QCOMPARE(GridColumn(z), z - 87);
         QCOMPARE(int(GroupCode(z)), 30);
         QCOMPARE(int(SubstanceClass(z)), 6);
     }
     int inBands = 0;
     for (int z = 1; z <= kElementCount; ++z)
-        inBands += CellCentreY(z) == 332 || CellCentreY(z) == 374;
+        inBands += GridRow(z) == 7 || GridRow(z) == 8;
     QCOMPARE(inBands, 28);
 }
 
 void TestElementTables::cellsDoNotShareAPlace() {
     std::set<std::pair<int, int>> places;
     for (int z = 1; z <= kElementCount; ++z)
-        QVERIFY2(places.emplace(GridColumn(z), CellCentreY(z)).second,
-                 qPrintable(QString::number(z)));
+        QVERIFY2(places.emplace(GridColumn(z), GridRow(z)).second, qPrintable(QString::number(z)));
 }
 
 // The seventh period is complete since 2010: a cell in each of the 18 columns.
 void TestElementTables::periodSevenFillsEveryColumn() {
     std::set<int> columns;
     for (int z = 1; z <= kElementCount; ++z)
-        if (CellCentreY(z) == 290)
+        if (GridRow(z) == 6)
             QVERIFY2(columns.insert(GridColumn(z)).second, qPrintable(QString::number(z)));
     QCOMPARE(int(columns.size()), 18);
 }
@@ -144,18 +142,6 @@ void TestElementTables::symbolsAreUniqueLatinLetters() {
             QVERIFY(s[i] >= 'a' && s[i] <= 'z');
         QVERIFY2(seen.insert(s).second, s.data());
     }
-}
-
-void TestElementTables::palette() {
-    QCOMPARE(ClassPalette.size(), std::size_t(27));
-    QCOMPARE(ClassPalette[0], Colour(0x0000FF00));
-    QCOMPARE(ClassPalette[2], Colour(0x000000FF));
-    QCOMPARE(ClassPalette[3], Colour(0x00FF00FF));
-    QCOMPARE(ClassPalette[9], ClassPalette[1]);
-    QCOMPARE(ClassPalette[11], ClassPalette[5]);
-    QCOMPARE(ClassPalette[26], Colour(0x00CCCC99));
-    for (Colour c : ClassPalette)
-        QVERIFY(c <= 0x00FFFFFF);
 }
 
 void TestElementTables::mainGroupFamilies() {

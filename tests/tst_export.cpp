@@ -101,7 +101,7 @@ QByteArray CannotWrite(const QByteArray& shownName, int error) {
 }
 
 QImage WindowTable(const table::ViewState& view, double scale = 1.0) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight, nullptr, scale);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight, nullptr, scale);
     table::DrawTable(canvas, view);
     return canvas.Image();
 }
@@ -127,7 +127,7 @@ bool SamePixels(const QImage& a, const QImage& b) {
 
 // A point of z's cell that no text box or bevel line covers.
 QPoint ClearPoint(int z) {
-    return {data::DrawnCell(z, data::kShownCellWidth).left + 2, data::CellCentreY(z)};
+    return {table::DrawnCell(z, table::kShownCellWidth).left + 2, table::CellCentreY(z)};
 }
 
 QByteArray Contents(const QString& path) {
@@ -138,7 +138,7 @@ QByteArray Contents(const QString& path) {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
 QRgb Palette(int entry) {
-    return platform::ToQRgb(data::ClassPalette[std::size_t(entry)]);
+    return platform::ToQRgb(details::kChartPalette[std::size_t(entry)]);
 }
 
 } // namespace

@@ -466,7 +466,7 @@ void TestForm1::aNewSelectionListsFromTheTop() {
     auto* table = Child<PaintBox>(form, "PB1");
     auto* list = Child<TabListBox>(form, "LB2");
     const auto clickOn = [&](int z) {
-        const pse::data::CellBox cell = pse::data::DrawnCell(z, pse::data::kShownCellWidth);
+        const pse::table::CellBox cell = pse::table::DrawnCell(z, pse::table::kShownCellWidth);
         QTest::mouseClick(table, Qt::LeftButton, {},
                           QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
     };
@@ -774,7 +774,7 @@ void TestForm1::focusFrameOnlyForTheKeyboard() {
     QTest::keyClick(table, Qt::Key_Right);
     QTest::keyClick(table, Qt::Key_Left); // back on hydrogen
     const QImage framed = table->grab().toImage();
-    const pse::data::CellBox h = pse::data::DrawnCell(1, pse::data::kShownCellWidth);
+    const pse::table::CellBox h = pse::table::DrawnCell(1, pse::table::kShownCellWidth);
     QCOMPARE(framed.pixel(h.left + 2, h.top + 20), qRgb(0, 0, 0x80));
     QCOMPARE(plain.pixel(h.left + 2, h.top + 20), qRgb(0, 0xFF, 0)); // hydrogen's green
     int differing = 0;
@@ -999,7 +999,7 @@ void TestForm1::legendIsReadable() {
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
     int metals = 0; // on the table: substance classes 1, 5 and 6 (lanthanides, actinides)
     for (int z = 1; z <= 118; ++z)
-        metals += pse::data::IsOnTable(z) &&
+        metals += pse::table::IsOnTable(z) &&
                   (pse::data::SubstanceClass(z) == 1 || pse::data::SubstanceClass(z) >= 5);
     QStringList withoutMetals;
     check(metals, withoutMetals);

@@ -7,7 +7,7 @@
 #include <vector>
 
 using namespace pse::data;
-using pse::details::ElementAt;
+using pse::table::ElementAt;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace pse::details;
-using pse::data::ClassPalette;
+using pse::details::kChartPalette;
 using pse::platform::Colour;
 using pse::platform::ImageCanvas;
 using pse::platform::Point;
@@ -51,7 +51,7 @@ int CountPixels(const QImage& image, Colour colour, int fromRow = 0) {
 }
 
 QRgb Palette(int entry) {
-    return ToQRgb(ClassPalette[std::size_t(entry)]);
+    return ToQRgb(kChartPalette[std::size_t(entry)]);
 }
 
 // The disc of the chart holds about pi * 38^2 = 4536 pixels.
@@ -65,6 +65,7 @@ class TestIsotopeChart : public QObject {
     Q_OBJECT
 
 private slots:
+    void chartPalette();
     void sliceGeometry_data();
     void sliceGeometry();
     void onlyFifteenIsotopesCount();
@@ -118,9 +119,9 @@ void TestIsotopeChart::onlyFifteenIsotopesCount() {
 
     RecordingCanvas canvas(kChartWidth, kChartHeight);
     DrawIsotopeChart(canvas, abundances);
-    QVERIFY(Painted(canvas, ClassPalette[16]) > 0);
-    QCOMPARE(Painted(canvas, ClassPalette[17]), 0);
-    QCOMPARE(Painted(canvas, ClassPalette[18]), 0);
+    QVERIFY(Painted(canvas, kChartPalette[16]) > 0);
+    QCOMPARE(Painted(canvas, kChartPalette[17]), 0);
+    QCOMPARE(Painted(canvas, kChartPalette[18]), 0);
 }
 
 void TestIsotopeChart::singleIsotopeIsAMagentaDisc() {
@@ -153,23 +154,23 @@ void TestIsotopeChart::zeroFirstShareCoversTheDiscFirst() {
     const std::vector<double> abundances{0, 100, 0};
     RecordingCanvas recording(kChartWidth, kChartHeight);
     DrawIsotopeChart(recording, abundances);
-    QVERIFY(Painted(recording, ClassPalette[2]) > kDiscPixels * 9 / 10);
-    QVERIFY(Painted(recording, ClassPalette[3]) > kDiscPixels * 9 / 10);
+    QVERIFY(Painted(recording, kChartPalette[2]) > kDiscPixels * 9 / 10);
+    QVERIFY(Painted(recording, kChartPalette[3]) > kDiscPixels * 9 / 10);
 
     const QImage image = Chart(abundances);
     for (const QPoint probe : {QPoint(25, 43), QPoint(43, 65), QPoint(62, 24), QPoint(25, 25)})
         QCOMPARE(image.pixel(probe), Palette(3));
-    QVERIFY(CountPixels(image, ClassPalette[2]) < 40);
+    QVERIFY(CountPixels(image, kChartPalette[2]) < 40);
 }
 
 // Carbon-14's zero share follows the top of the circle: its start lies clockwise of its end, so
 // it is a sliver; carbon-13 is a narrow wedge of 4 degrees.
 void TestIsotopeChart::carbon14IsASliver() {
     const QImage image = Chart({98.9, 1.1, 0});
-    QVERIFY(CountPixels(image, ClassPalette[2]) > kDiscPixels * 9 / 10);
-    const int carbon13 = CountPixels(image, ClassPalette[3]);
+    QVERIFY(CountPixels(image, kChartPalette[2]) > kDiscPixels * 9 / 10);
+    const int carbon13 = CountPixels(image, kChartPalette[3]);
     QVERIFY2(carbon13 > 10 && carbon13 < 100, qPrintable(QString::number(carbon13)));
-    QVERIFY(CountPixels(image, ClassPalette[4]) < 10);
+    QVERIFY(CountPixels(image, kChartPalette[4]) < 10);
 }
 
 void TestIsotopeChart::noIsotopesLeaveTheDiscWhite() {
@@ -206,5 +207,18 @@ void TestIsotopeChart::caption() {
 }
 
 // Text needs a GUI application for its fonts.
+// The historical colours: entries 9 and 11 repeat entries 1 and 5.
+void TestIsotopeChart::chartPalette() {
+    QCOMPARE(kChartPalette.size(), std::size_t(27));
+    QCOMPARE(kChartPalette[0], Colour(0x0000FF00));
+    QCOMPARE(kChartPalette[2], Colour(0x000000FF));
+    QCOMPARE(kChartPalette[3], Colour(0x00FF00FF));
+    QCOMPARE(kChartPalette[9], kChartPalette[1]);
+    QCOMPARE(kChartPalette[11], kChartPalette[5]);
+    QCOMPARE(kChartPalette[26], Colour(0x00CCCC99));
+    for (Colour c : kChartPalette)
+        QVERIFY(c <= 0x00FFFFFF);
+}
+
 QTEST_MAIN(TestIsotopeChart)
 #include "tst_isotopechart.moc"

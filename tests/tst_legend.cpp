@@ -1,4 +1,5 @@
 #include "element_tables.h"
+#include "grid_geometry.h"
 #include "legend.h"
 #include "properties.h"
 #include "recording_canvas.h"
@@ -33,7 +34,7 @@ Drawn DrawAndRead(PropertyKind kind, int cellWidth, int temperature, RecordingCa
         else
             drawn.captions << text;
     }
-    const int s = data::IsWideLayout(cellWidth) ? 50 : 0;
+    const int s = table::IsWideLayout(cellWidth) ? 50 : 0;
     for (const auto& fill : canvas.fills) {
         if (fill.colour == 0xFFFFFF && fill.top == 32 && fill.bottom == 110)
             (fill.left == 190 && fill.right == 420 ? drawn.boxAt190 : drawn.boxAt240) |=
@@ -42,7 +43,7 @@ Drawn DrawAndRead(PropertyKind kind, int cellWidth, int temperature, RecordingCa
             const int x = s + 195 + (klass / 5) * 120;
             const int y = 53 + 10 * (klass % 5);
             drawn.swatches += fill.left == x && fill.right == x + 18 && fill.top == y &&
-                              fill.bottom == y + 7 && fill.colour == data::ClassPalette[klass];
+                              fill.bottom == y + 7 && fill.colour == table::kClassicFills[klass];
         }
     }
     return drawn;
@@ -147,7 +148,7 @@ void TestLegend::drawingStateOnReturn_data() {
     QTest::addColumn<uint>("brushColour");
 
     QTest::newRow("class 9 captioned: its colour")
-        << P::MeltingPoint << true << uint(data::ClassPalette[9]);
+        << P::MeltingPoint << true << uint(table::kClassicFills[9]);
     QTest::newRow("class 9 empty: clear") << P::OxideCharacter << false << 0u;
     QTest::newRow("no captions: clear") << P::None << false << 0u;
 }

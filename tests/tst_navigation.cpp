@@ -3,11 +3,11 @@
 
 #include <QTest>
 
-using pse::details::ElementTyped;
-using pse::details::Move;
-using pse::details::Neighbour;
+using pse::table::ElementTyped;
+using pse::table::Move;
+using pse::table::Neighbour;
 
-Q_DECLARE_METATYPE(pse::details::Move)
+Q_DECLARE_METATYPE(pse::table::Move)
 
 class TestNavigation : public QObject {
     Q_OBJECT

@@ -30,7 +30,7 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGrey = 0xFF808080;
 
 QImage Render(PropertyKind kind, int cellWidth) {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, table::ShownView(kind, cellWidth));
     return canvas.Image();
 }
@@ -219,7 +219,7 @@ void TestPaintPass::headings() {
     QCOMPARE(h.y, y);
 
     // The pass draws it there, in the 10-point font with a clear brush.
-    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
+    testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, table::ShownView(P::None, cellWidth));
     const auto* drawn = canvas.FindText(text.toStdString());
     QVERIFY(drawn);
@@ -256,7 +256,7 @@ void TestPaintPass::cellTexts() {
     QFETCH(QPoint, symbol);
     QFETCH(QString, text);
 
-    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
+    testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, table::ShownView(P::None, cellWidth));
     const auto* n = canvas.FindText(std::to_string(z));
     const auto* s = canvas.FindText(text.toStdString());
@@ -308,13 +308,13 @@ void TestPaintPass::cellPixels() {
 // Every cell carries its IUPAC symbol; no systematic "Uu." is drawn under any property.
 void TestPaintPass::noSystematicSymbolIsDrawn() {
     for (int kind = 0; kind < table::kPropertyCount; ++kind) {
-        testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
+        testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
         table::DrawTable(canvas, table::ShownView(PropertyKind(kind), 40));
         int symbols = 0;
         for (const auto& text : canvas.texts) {
             QVERIFY2(!text.text.starts_with("Uu"), text.text.c_str());
             for (int z = 1; z <= data::kElementCount; ++z)
-                symbols += text.text == data::ElementSymbol(z) && text.at.y < data::kTableHeight;
+                symbols += text.text == data::ElementSymbol(z) && text.at.y < table::kTableHeight;
         }
         QCOMPARE(symbols, data::kElementCount);
     }
@@ -339,7 +339,7 @@ void TestPaintPass::blankLeavesOutWhatItSays() {
     QFETCH(bool, symbols);
     table::ViewState view = table::ShownView(P::MeltingPoint);
     view.blank = blank;
-    testing::RecordingCanvas canvas(data::kTableWidth, data::kTableHeight);
+    testing::RecordingCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
     for (int z = 1; z <= data::kElementCount; ++z) {
         QCOMPARE(canvas.FindText(std::to_string(z)) != nullptr, numbers);
@@ -349,7 +349,7 @@ void TestPaintPass::blankLeavesOutWhatItSays() {
     QVERIFY(canvas.FindText("VIIIa"));             // the headings
     const platform::Colour iron = 0x00FF80;        // 1535 °C, class 6
     QVERIFY(std::any_of(canvas.fills.begin(), canvas.fills.end(), [&](const auto& fill) {
-        const data::CellBox cell = data::DrawnCell(26, view.cellWidth);
+        const table::CellBox cell = table::DrawnCell(26, view.cellWidth);
         return fill.colour == iron && fill.left == cell.left + 1 && fill.top == cell.top + 1;
     }));
 }

@@ -5,6 +5,7 @@
 #include "colour_vision.h"
 #include "grid_geometry.h"
 #include "image_canvas.h"
+#include "isotope_chart.h"
 #include "paint_pass.h"
 #include "palettes.h"
 #include "properties.h"
@@ -76,14 +77,14 @@ QString Hex(Colour colour) {
 
 // A point of the cell's inside that no text box or bevel line covers.
 QPoint ClearPoint(int z) {
-    const data::CellBox cell = data::DrawnCell(z, data::kShownCellWidth);
-    return {cell.left + 2, data::CellCentreY(z)};
+    const table::CellBox cell = table::DrawnCell(z, table::kShownCellWidth);
+    return {cell.left + 2, table::CellCentreY(z)};
 }
 
 // The text `text` drawn with its top left corner inside the cell of element z.
 const testing::RecordingCanvas::Text* TextInCell(const testing::RecordingCanvas& canvas, int z,
                                                  const std::string& text) {
-    const data::CellBox cell = data::DrawnCell(z, data::kShownCellWidth);
+    const table::CellBox cell = table::DrawnCell(z, table::kShownCellWidth);
     for (const auto& t : canvas.texts)
         if (t.text == text && t.at.x > cell.left && t.at.x < cell.right && t.at.y > cell.top &&
             t.at.y < cell.bottom)
@@ -97,6 +98,7 @@ class TestPalette : public QObject {
     Q_OBJECT
 
 private slots:
+    void classicFills();
     void legendSwatchesStayApart_data();
     void legendSwatchesStayApart();
     void textReadsOnEveryFill_data();
@@ -225,17 +227,17 @@ void TestPalette::passAndLegendPaintWithIt() {
     table::ViewState view = table::ShownView(kind);
     view.temperature = temperature;
     view.palette = Palette::Kontrast;
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
     const QImage image = canvas.Image();
-    testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
+    testing::RecordingCanvas recording(table::kTableWidth, table::kTableHeight);
     table::DrawTable(recording, view);
 
     const table::Property& property = PropertyOf(kind);
     const auto section = data::SectionLookup(property.section);
     std::set<int> painted;
     for (int z = 1; z <= data::kElementCount; ++z) {
-        if (!data::IsOnTable(z))
+        if (!table::IsOnTable(z))
             continue;
         const std::string_view line = table::ReadsLine(property, z) ? section->Line(z) : "";
         const int klass =
@@ -260,6 +262,14 @@ void TestPalette::passAndLegendPaintWithIt() {
                      platform::ToQRgb(table::ClassColour(Palette::Kontrast, klass)),
                  qPrintable(QString("swatch of class %1").arg(klass)));
     }
+}
+
+// The window's colours, as the pie chart's palette begins; class 9 repeats class 1's blue.
+void TestPalette::classicFills() {
+    for (std::size_t klass = 0; klass < table::kClassicFills.size(); ++klass)
+        QCOMPARE(table::kClassicFills[klass], details::kChartPalette[klass]);
+    QCOMPARE(table::kClassicFills[9], table::kClassicFills[1]);
+    QCOMPARE(table::kClassicFills[0], Colour(0x0000FF00));
 }
 
 QTEST_MAIN(TestPalette)

@@ -21,8 +21,8 @@ namespace {
 
 // A point of the cell's inside that no text box or bevel line covers.
 QPoint ClearPoint(int z) {
-    const data::CellBox cell = data::DrawnCell(z, data::kShownCellWidth);
-    return {cell.left + 2, data::CellCentreY(z)};
+    const table::CellBox cell = table::DrawnCell(z, table::kShownCellWidth);
+    return {cell.left + 2, table::CellCentreY(z)};
 }
 
 } // namespace
@@ -54,31 +54,31 @@ void TestTablePicture::cellsTakeTheirClassColour() {
 
     table::ViewState view = table::ShownView(kind);
     view.temperature = temperature;
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
     const QImage image = canvas.Image();
 
     const table::Property& property = PropertyOf(kind);
     const auto section = data::SectionLookup(property.section);
     for (int z = 1; z <= data::kElementCount; ++z) {
-        if (!data::IsOnTable(z))
+        if (!table::IsOnTable(z))
             continue;
         const std::string_view line = table::ReadsLine(property, z) ? section->Line(z) : "";
         const auto klass =
             table::ClassIndex(property, z, table::ExtractValue(property, z, line), temperature);
         QVERIFY(klass.has_value());
         const QPoint p = ClearPoint(z);
-        QVERIFY2(image.pixel(p) == platform::ToQRgb(data::ClassPalette[std::size_t(*klass)]),
+        QVERIFY2(image.pixel(p) == platform::ToQRgb(table::kClassicFills[std::size_t(*klass)]),
                  qPrintable(QString("element %1 class %2").arg(z).arg(*klass)));
     }
 }
 
 // The property "-" has no classes: the brush stays clear from the headings on.
 void TestTablePicture::withoutClassesCellsStayUnfilled() {
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, table::ShownView(P::None));
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (data::IsOnTable(z))
+        if (table::IsOnTable(z))
             QCOMPARE(canvas.Image().pixel(ClearPoint(z)), qRgb(255, 255, 255));
 }
 
@@ -87,15 +87,15 @@ void TestTablePicture::withoutClassesCellsStayUnfilled() {
 void TestTablePicture::hiddenCellsAreEmptyOutlines() {
     table::ViewState view = table::ShownView(P::MeltingPoint);
     view.filter[1] = false;
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
-    testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
+    testing::RecordingCanvas recording(table::kTableWidth, table::kTableHeight);
     table::DrawTable(recording, view);
 
     const QRgb grey = qRgb(0x80, 0x80, 0x80);
     for (const int z : {26, 57, 58, 90, 104}) { // Fe, La, Ce, Th, Rf
-        const data::CellBox cell = data::DrawnCell(z, view.cellWidth);
-        const int y = data::CellCentreY(z);
+        const table::CellBox cell = table::DrawnCell(z, view.cellWidth);
+        const int y = table::CellCentreY(z);
         QCOMPARE(canvas.Image().pixel(ClearPoint(z)), qRgb(255, 255, 255));
         QCOMPARE(canvas.Image().pixel(cell.left + 10, cell.top + 2), qRgb(255, 255, 255));
         QCOMPARE(canvas.Image().pixel(cell.right, y), grey);              // one pixel wider
@@ -115,15 +115,15 @@ void TestTablePicture::greyLevelsForBlackAndWhitePrinters() {
 
     table::ViewState view = table::ShownView(P::MeltingPoint);
     view.palette = table::Palette::Grey;
-    platform::ImageCanvas canvas(data::kTableWidth, data::kTableHeight);
+    platform::ImageCanvas canvas(table::kTableWidth, table::kTableHeight);
     table::DrawTable(canvas, view);
-    testing::RecordingCanvas recording(data::kTableWidth, data::kTableHeight);
+    testing::RecordingCanvas recording(table::kTableWidth, table::kTableHeight);
     table::DrawTable(recording, view);
 
     const table::Property& property = PropertyOf(view.propertyKind);
     const auto section = data::SectionLookup(property.section);
     for (int z = 1; z <= data::kElementCount; ++z) {
-        if (!data::IsOnTable(z))
+        if (!table::IsOnTable(z))
             continue;
         const int klass = *table::ClassIndex(
             property, z, table::ExtractValue(property, z, section->Line(z)), view.temperature);

@@ -2,13 +2,13 @@
 
 #include "grid_geometry.h"
 
-namespace pse::details {
+namespace pse::table {
 
 int ElementAt(int x, int y, int cellWidth) {
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (data::ClickableCell(z, cellWidth).Contains(x, y))
+        if (ClickableCell(z, cellWidth).Contains(x, y))
             return z;
     return 0;
 }
 
-} // namespace pse::details
+} // namespace pse::table

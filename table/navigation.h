@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace pse::details {
+namespace pse::table {
 
 enum class Move { Left, Right, Up, Down, RowStart, RowEnd };
 
@@ -20,4 +20,4 @@ int Neighbour(int z, Move move);
 // 0 when it names none on the table.
 int ElementTyped(std::string_view typed);
 
-} // namespace pse::details
+} // namespace pse::table

@@ -6,7 +6,10 @@
 
 #include "element_tables.h"
 
-namespace pse::data {
+#include <array>
+#include <cstddef>
+
+namespace pse::table {
 
 // The table surface: the picture of one paint pass.
 inline constexpr int kTableWidth = 871;
@@ -17,9 +20,24 @@ inline constexpr int kDrawLeft = 69;
 inline constexpr int kHitLeft = 70;
 inline constexpr int kHalfCellHeight = 20;
 
+// The grid pitch before the window is first shown, and the pitch it is given then. Readers
+// choose the wide layout of cell texts, headings and legend for a pitch above 50.
+inline constexpr int kInitialCellWidth = 52;
+inline constexpr int kShownCellWidth = 40;
+constexpr bool IsWideLayout(int cellWidth) {
+    return cellWidth > 50;
+}
+
 // Offset of element z's column from the table's left margin.
 constexpr int ColumnOffset(int z, int cellWidth) {
-    return GridColumn(z) * cellWidth;
+    return data::GridColumn(z) * cellWidth;
+}
+
+// The centre row of element z's cell, pixels from the top of the table: the periods 40 apart
+// from 50, the lanthanides and actinides below them with a gap.
+constexpr int CellCentreY(int z) {
+    constexpr std::array<int, 9> kRowCentres{50, 90, 130, 170, 210, 250, 290, 332, 374};
+    return kRowCentres[std::size_t(data::GridRow(z))];
 }
 
 // A rectangle of pixels: columns left..right-1, rows top..bottom-1.
@@ -58,4 +76,4 @@ constexpr bool IsOnTable(int z) {
            cell.bottom <= kTableHeight;
 }
 
-} // namespace pse::data
+} // namespace pse::table

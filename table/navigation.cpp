@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace pse::details {
+namespace pse::table {
 namespace {
 
 // Lower case for the letters the element names and symbols use: ASCII and the umlauts.
@@ -30,14 +30,14 @@ std::string Folded(std::string_view utf8) {
 
 int Neighbour(int z, Move move) {
     const int column = data::GridColumn(z);
-    const int row = data::CellCentreY(z);
+    const int row = CellCentreY(z);
     int best = z;
     int bestDistance = std::numeric_limits<int>::max();
     for (int other = 1; other <= data::kElementCount; ++other) {
-        if (other == z || !data::IsOnTable(other))
+        if (other == z || !IsOnTable(other))
             continue;
         const int dx = data::GridColumn(other) - column;
-        const int dy = data::CellCentreY(other) - row;
+        const int dy = CellCentreY(other) - row;
         int distance = -1; // -1: not that way
         switch (move) {
         case Move::Left:
@@ -72,16 +72,16 @@ int ElementTyped(std::string_view typed) {
         return 0;
     if (const auto number = data::ParseInteger(typed)) {
         const int z = *number;
-        return z >= 1 && z <= data::kElementCount && data::IsOnTable(z) ? z : 0;
+        return z >= 1 && z <= data::kElementCount && IsOnTable(z) ? z : 0;
     }
     const std::string wanted = Folded(typed);
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (data::IsOnTable(z) && Folded(data::ElementSymbol(z)) == wanted)
+        if (IsOnTable(z) && Folded(data::ElementSymbol(z)) == wanted)
             return z;
     for (int z = 1; z <= data::kElementCount; ++z)
-        if (data::IsOnTable(z) && Folded(data::GermanName(z)).starts_with(wanted))
+        if (IsOnTable(z) && Folded(data::GermanName(z)).starts_with(wanted))
             return z;
     return 0;
 }
 
-} // namespace pse::details
+} // namespace pse::table
