@@ -7,7 +7,10 @@
 #include <vector>
 
 using namespace pse::data;
+using pse::table::CellCentreY;
 using pse::table::ElementAt;
+using pse::table::IsOnTable;
+using pse::table::kShownCellWidth;
 
 namespace {
 
