@@ -8,10 +8,10 @@
 
 namespace pse::app {
 
-inline constexpr QRect kHeadingBox{0, 0, 871, 33};      // P12, the heading
-inline constexpr QRect kChartPanelBox{0, 33, 121, 244}; // Panel4, around the chart
-inline constexpr QPoint kChartInPanel{8, 3};            // PB2 within Panel4
-inline constexpr QRect kListBox{121, 33, 750, 244};     // LB2, the details
+inline constexpr QRect kHeadingBox{0, 0, 871, 33};      // detailHeading, the heading
+inline constexpr QRect kChartPanelBox{0, 33, 121, 244}; // chartPanel, around the chart
+inline constexpr QPoint kChartInPanel{8, 3};            // isotopeChart within chartPanel
+inline constexpr QRect kListBox{121, 33, 750, 244};     // detailList, the details
 inline constexpr int kListLineHeight = 14;
 inline constexpr int kListTabUnits = 120; // tab stops, in dialog units of the list's font
 

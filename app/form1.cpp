@@ -126,11 +126,11 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
 
     QWidget* panel5 =
-        Panel(layout_, this, "Panel5", QRect(871, 0, 195, kClientHeight), kBackground);
-    Panel(layout_, panel5, "P9", QRect(0, 0, 8, kClientHeight), kBackground);
-    Panel(layout_, panel5, "Panel3", QRect(187, 0, 8, kClientHeight), kBackground);
-    BuildOptions(Panel(layout_, panel5, "P8", QRect(8, 0, 179, kClientHeight), kBackground));
-    BuildTableArea(Panel(layout_, this, "P6", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
+        Panel(layout_, this, "optionsPanel", QRect(871, 0, 195, kClientHeight), kBackground);
+    Panel(layout_, panel5, "leftMargin", QRect(0, 0, 8, kClientHeight), kBackground);
+    Panel(layout_, panel5, "rightMargin", QRect(187, 0, 8, kClientHeight), kBackground);
+    BuildOptions(Panel(layout_, panel5, "options", QRect(8, 0, 179, kClientHeight), kBackground));
+    BuildTableArea(Panel(layout_, this, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
 }
 
 void Form1::BuildShortcuts() {
@@ -160,128 +160,127 @@ void Form1::BuildShortcuts() {
 }
 
 void Form1::BuildOptions(QWidget* p8) {
-    auto* p7 = Label(layout_, p8, "P7", QRect(0, 0, 179, 30),
+    auto* p7 = Label(layout_, p8, "optionsTitle", QRect(0, 0, 179, 30),
                      QStringLiteral("Darstellungsoptionen"), 0x000000);
     p7->setAlignment(Qt::AlignCenter);
 
-    CL1 = new platform::CheckListBox(p8, QColor::fromRgb(kBackground), 14);
-    CL1->setObjectName(QStringLiteral("CL1"));
-    layout_.Place(CL1, QRect(0, 30, 179, 144));
+    filterList = new platform::CheckListBox(p8, QColor::fromRgb(kBackground), 14);
+    filterList->setObjectName(QStringLiteral("filterList"));
+    layout_.Place(filterList, QRect(0, 30, 179, 144));
     layout_.OnZoom([this](double zoom) {
         // The zoomed line, but never more than the zoomed box holds for every item: their edges
         // round apart, and at 75 % 144 pixels become 108 for ten lines of 11.
-        CL1->SetItemHeight(std::min(platform::Zoomed(14, zoom),
-                                    CL1->height() / int(table::kFilterCaptions.size())));
+        filterList->SetItemHeight(std::min(
+            platform::Zoomed(14, zoom), filterList->height() / int(table::kFilterCaptions.size())));
     });
-    CL1->setAccessibleName(p7->text());
+    filterList->setAccessibleName(p7->text());
     for (std::string_view caption : table::kFilterCaptions)
-        CL1->AddItem(QString::fromUtf8(caption));
-    connect(CL1, &platform::CheckListBox::Click, this, &Form1::CL1C);
+        filterList->AddItem(QString::fromUtf8(caption));
+    connect(filterList, &platform::CheckListBox::Click, this, &Form1::OnFilterClicked);
 
-    QWidget* panel2 = Panel(layout_, p8, "Panel2", QRect(0, 174, 179, 32), kBackground);
-    Label(layout_, panel2, "Label1", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
-    Spin1 = new platform::SpinEdit(panel2);
-    Spin1->setObjectName(QStringLiteral("Spin1"));
-    Spin1->setAccessibleName(QStringLiteral("Jahr"));
-    layout_.Place(Spin1, QRect(80, 4, 73, 23));
-    Spin1->SetRange(1500, 2010);
-    Spin1->SetValue(view_.year);
-    connect(Spin1, &platform::SpinEdit::Changed, this, [this] {
-        view_.year = Spin1->Value();
-        Spin1Change();
+    QWidget* panel2 = Panel(layout_, p8, "yearPanel", QRect(0, 174, 179, 32), kBackground);
+    Label(layout_, panel2, "yearLabel", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
+    yearInput = new platform::SpinEdit(panel2);
+    yearInput->setObjectName(QStringLiteral("yearInput"));
+    yearInput->setAccessibleName(QStringLiteral("Jahr"));
+    layout_.Place(yearInput, QRect(80, 4, 73, 23));
+    yearInput->SetRange(1500, 2010);
+    yearInput->SetValue(view_.year);
+    connect(yearInput, &platform::SpinEdit::Changed, this, [this] {
+        view_.year = yearInput->Value();
+        OnInputChanged();
     });
 
     auto* group = new QGroupBox(QStringLiteral("Eigenschaften"), p8);
-    group->setObjectName(QStringLiteral("Radiogroup1"));
+    group->setObjectName(QStringLiteral("propertyGroup"));
     layout_.Place(group, QRect(0, 206, 179, 339));
-    Radiogroup1 = new QButtonGroup(this);
+    propertyGroup = new QButtonGroup(this);
     constexpr int kItemTop = 16;
     constexpr int kItemHeight = 16;
     for (const table::Property& property : table::kProperties) {
         const int index = table::Index(property.kind);
         auto* item = new QRadioButton(QString::fromUtf8(property.caption), group);
         layout_.Place(item, QRect(8, kItemTop + index * kItemHeight, 165, kItemHeight));
-        Radiogroup1->addButton(item, index);
+        propertyGroup->addButton(item, index);
     }
-    Radiogroup1->button(table::Index(view_.propertyKind))->setChecked(true);
-    connect(Radiogroup1, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    propertyGroup->button(table::Index(view_.propertyKind))->setChecked(true);
+    connect(propertyGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) // the newly selected item; the one losing the mark reports too
-            Radiogroup1Click(*table::PropertyAt(index));
+            OnPropertySelected(*table::PropertyAt(index));
     });
 
-    Label4 = Label(layout_, p8, "Label4", QRect(16, 556, 148, 14),
-                   QStringLiteral("Aggregatzustand bei ..."), kNavy);
-    Spin2 = new platform::SpinEdit(p8);
-    Spin2->setObjectName(QStringLiteral("Spin2"));
-    Spin2->setAccessibleName(QStringLiteral("Temperatur in °C"));
-    layout_.Place(Spin2, QRect(32, 576, 73, 23));
-    Spin2->SetRange(-273, 1000);
-    Spin2->SetValue(view_.temperature);
-    connect(Spin2, &platform::SpinEdit::Changed, this, [this] {
-        view_.temperature = Spin2->Value();
-        Spin1Change();
+    temperatureLabel = Label(layout_, p8, "temperatureLabel", QRect(16, 556, 148, 14),
+                             QStringLiteral("Aggregatzustand bei ..."), kNavy);
+    temperatureInput = new platform::SpinEdit(p8);
+    temperatureInput->setObjectName(QStringLiteral("temperatureInput"));
+    temperatureInput->setAccessibleName(QStringLiteral("Temperatur in °C"));
+    layout_.Place(temperatureInput, QRect(32, 576, 73, 23));
+    temperatureInput->SetRange(-273, 1000);
+    temperatureInput->SetValue(view_.temperature);
+    connect(temperatureInput, &platform::SpinEdit::Changed, this, [this] {
+        view_.temperature = temperatureInput->Value();
+        OnInputChanged();
     });
-    Label3 = Label(layout_, p8, "Label3", QRect(112, 578, 16, 14), QStringLiteral("°C"), 0x000000);
-    Label(layout_, p8, "Label5", QRect(15, 604, 141, 28),
+    temperatureUnit = Label(layout_, p8, "temperatureUnit", QRect(112, 578, 16, 14),
+                            QStringLiteral("°C"), 0x000000);
+    Label(layout_, p8, "clickHint", QRect(15, 604, 141, 28),
           QStringLiteral("Für Informationen auf\nElementsymbol klicken"),
           palette().color(QPalette::WindowText).rgb());
 }
 
 void Form1::BuildTableArea(QWidget* p6) {
-    PB1 = new platform::PaintBox(p6);
-    PB1->setObjectName(QStringLiteral("PB1"));
-    layout_.Place(PB1, QRect(0, 0, table::kTableWidth, table::kTableHeight));
-    PB1->onPaint = [this](QPainter& painter) {
-        PB1P(painter);
+    tableView = new platform::PaintBox(p6);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    layout_.Place(tableView, QRect(0, 0, table::kTableWidth, table::kTableHeight));
+    tableView->onPaint = [this](QPainter& painter) {
+        OnTablePaint(painter);
     };
-    PB1->setFocusPolicy(Qt::StrongFocus);
-    PB1->setAccessibleName(QStringLiteral("Periodensystem"));
-    PB1->onKey = [this](const QKeyEvent& event) {
-        return PB1Key(event);
+    tableView->setFocusPolicy(Qt::StrongFocus);
+    tableView->setAccessibleName(QStringLiteral("Periodensystem"));
+    tableView->onKey = [this](const QKeyEvent& event) {
+        return OnTableKey(event);
     };
-    PB1->SetAccessibleItems([this] { return CellItems(); });
-    PB1->SetFocusedItem(current_ - 1); // where the keyboard starts
-    connect(PB1, &platform::PaintBox::MouseDown, this, &Form1::PB1M);
-    connect(PB1, &platform::PaintBox::MouseMove, this, &Form1::PB1MouseMove);
-    connect(PB1, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
+    tableView->SetAccessibleItems([this] { return CellItems(); });
+    tableView->SetFocusedItem(current_ - 1); // where the keyboard starts
+    connect(tableView, &platform::PaintBox::MouseDown, this, &Form1::OnTableMouseDown);
+    connect(tableView, &platform::PaintBox::MouseMove, this, &Form1::OnTableMouseMove);
+    connect(tableView, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
         for (; steps > 0; --steps)
             ZoomIn();
         for (; steps < 0; ++steps)
             ZoomOut();
     });
 
-    QWidget* panel1 = Panel(layout_, p6, "Panel1", QRect(0, 410, 871, 277), 0xFFFFFF);
-    P12 = Label(layout_, panel1, "P12", kHeadingBox, QString(), kNavy);
+    QWidget* panel1 = Panel(layout_, p6, "detailArea", QRect(0, 410, 871, 277), 0xFFFFFF);
+    detailHeading = Label(layout_, panel1, "detailHeading", kHeadingBox, QString(), kNavy);
     QFont caption = platform::LayoutFont("Verdana", 14); // 19 pixels
     caption.setBold(true);
     caption.setItalic(true);
-    layout_.SetFont(P12, caption);
-    P12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout_.SetFont(detailHeading, caption);
+    detailHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QWidget* panel4 = Panel(layout_, panel1, "Panel4", kChartPanelBox, 0xFFFFFF);
-    PB2 = new platform::PaintBox(panel4);
-    PB2->setObjectName(QStringLiteral("PB2"));
-    layout_.Place(PB2, QRect(kChartInPanel, QSize(details::kChartWidth, details::kChartHeight)));
+    QWidget* panel4 = Panel(layout_, panel1, "chartPanel", kChartPanelBox, 0xFFFFFF);
+    isotopeChart = new platform::PaintBox(panel4);
+    isotopeChart->setObjectName(QStringLiteral("isotopeChart"));
+    layout_.Place(isotopeChart,
+                  QRect(kChartInPanel, QSize(details::kChartWidth, details::kChartHeight)));
     layout_.OnZoom([this](double zoom) {
-        PB1->SetZoom(zoom);
-        PB2->SetZoom(zoom);
+        tableView->SetZoom(zoom);
+        isotopeChart->SetZoom(zoom);
     });
-    PB2->onPaint = [this](QPainter& painter) {
-        PB2P(painter);
+    isotopeChart->onPaint = [this](QPainter& painter) {
+        OnChartPaint(painter);
     };
-    PB2->setAccessibleName(QStringLiteral("Stabile Isotope"));
+    isotopeChart->setAccessibleName(QStringLiteral("Stabile Isotope"));
 
-    LB2 = new platform::TabListBox(panel1);
-    LB2->setObjectName(QStringLiteral("LB2"));
-    LB2->setAccessibleName(QStringLiteral("Details, noch kein Element gewählt"));
-    layout_.Place(LB2, kListBox);
-    layout_.OnZoom(
-        [this](double zoom) { LB2->SetItemHeight(platform::Zoomed(kListLineHeight, zoom)); });
-    LB2->SetTabStopDialogUnits(kListTabUnits);
-}
-
-void Form1::S7C() {
-    close();
+    detailList = new platform::TabListBox(panel1);
+    detailList->setObjectName(QStringLiteral("detailList"));
+    detailList->setAccessibleName(QStringLiteral("Details, noch kein Element gewählt"));
+    layout_.Place(detailList, kListBox);
+    layout_.OnZoom([this](double zoom) {
+        detailList->SetItemHeight(platform::Zoomed(kListLineHeight, zoom));
+    });
+    detailList->SetTabStopDialogUnits(kListTabUnits);
 }
 
 double Form1::FittingZoom(double zoom, const QSize& room) {
@@ -369,15 +368,15 @@ void Form1::showEvent(QShowEvent* event) {
             layout_.Apply(this, fitted);
         KeepOnScreen(true);
     }
-    PB1->setFocus(Qt::OtherFocusReason); // the keyboard starts on the table
-    FormShow();
+    tableView->setFocus(Qt::OtherFocusReason); // the keyboard starts on the table
+    ResetView();
 }
 
 bool Form1::focusNextPrevChild(bool next) {
-    std::vector<QWidget*> cycle{PB1, Radiogroup1->checkedButton(), CL1, Spin1};
-    if (Spin2->isVisible())
-        cycle.push_back(Spin2);
-    cycle.push_back(LB2);
+    std::vector<QWidget*> cycle{tableView, propertyGroup->checkedButton(), filterList, yearInput};
+    if (temperatureInput->isVisible())
+        cycle.push_back(temperatureInput);
+    cycle.push_back(detailList);
     // The control holding the focus: a spin edit's line, any property item.
     const QWidget* focused = focusWidget();
     const auto holds = [focused](const QWidget* control) {
@@ -398,51 +397,51 @@ bool Form1::focusNextPrevChild(bool next) {
     return true;
 }
 
-void Form1::FormShow() {
+void Form1::ResetView() {
     view_.cellWidth = table::kShownCellWidth;
     for (int item = 0; item < table::kHistoryItem; ++item)
-        CL1->SetChecked(item, true);
-    CL1->SetChecked(table::kHistoryItem, false); // the history filter is off, and shows it
+        filterList->SetChecked(item, true);
+    filterList->SetChecked(table::kHistoryItem, false); // the history filter is off, and shows it
     view_.filter = table::kAllFamilies;
-    Spin1Change();
+    OnInputChanged();
 }
 
-void Form1::Radiogroup1Click(table::PropertyKind kind) {
+void Form1::OnPropertySelected(table::PropertyKind kind) {
     view_.propertyKind = kind;
-    FormShow();
+    ResetView();
 }
 
-void Form1::Spin1Change() {
+void Form1::OnInputChanged() {
     const bool stateOfMatter = view_.propertyKind == table::PropertyKind::StateOfMatter;
-    Label3->setVisible(stateOfMatter);
-    Label4->setVisible(stateOfMatter);
-    Spin2->setVisible(stateOfMatter);
+    temperatureUnit->setVisible(stateOfMatter);
+    temperatureLabel->setVisible(stateOfMatter);
+    temperatureInput->setVisible(stateOfMatter);
     PaintTable();
 }
 
-void Form1::CL1C() {
+void Form1::OnFilterClicked() {
     for (int item = 0; item < int(view_.filter.size()); ++item)
-        view_.filter[std::size_t(item)] = CL1->IsChecked(item);
+        view_.filter[std::size_t(item)] = filterList->IsChecked(item);
     PaintTable();
 }
 
-// Runs the pass now: repaint() paints synchronously, and every paint of PB1 is a whole pass.
+// Runs the pass now: repaint() paints synchronously, and every paint of tableView is a whole pass.
 // What the table shows has changed, and so has what a screen reader finds on it.
 void Form1::PaintTable() {
     cells_ = table::ShownCells(view_);
-    PB1->InvalidateAccessibleItems();
-    PB1->repaint();
+    tableView->InvalidateAccessibleItems();
+    tableView->repaint();
 }
 
 // Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
-void Form1::PB1P(QPainter& painter) {
-    PB1->Paint(painter, table::kTableWidth, table::kTableHeight, &texts_,
-               [this](platform::Canvas& canvas) { table::DrawTable(canvas, view_, cells_); });
-    if (PB1->ShowsFocus()) { // over the picture, never in it: exports never show the frame
+void Form1::OnTablePaint(QPainter& painter) {
+    tableView->Paint(painter, table::kTableWidth, table::kTableHeight, &texts_,
+                     [this](platform::Canvas& canvas) { table::DrawTable(canvas, view_, cells_); });
+    if (tableView->ShowsFocus()) { // over the picture, never in it: exports never show the frame
         const table::CellBox cell = table::DrawnCell(current_, view_.cellWidth);
         const QRectF frame =
             QRectF(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
-        const double zoom = PB1->Zoom();
+        const double zoom = tableView->Zoom();
         painter.setPen(QPen(QColor(0, 0, 0x80), 3 * zoom));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(frame.topLeft() * zoom, frame.size() * zoom)
@@ -451,17 +450,17 @@ void Form1::PB1P(QPainter& painter) {
     emit TablePainted();
 }
 
-void Form1::PB2P(QPainter& painter) {
-    PB2->Paint(painter, details::kChartWidth, details::kChartHeight, &texts_,
-               [this](platform::Canvas& canvas) {
-                   if (abundances_) // white until the first selection
-                       details::DrawIsotopeChart(canvas, *abundances_);
-               });
+void Form1::OnChartPaint(QPainter& painter) {
+    isotopeChart->Paint(painter, details::kChartWidth, details::kChartHeight, &texts_,
+                        [this](platform::Canvas& canvas) {
+                            if (abundances_) // white until the first selection
+                                details::DrawIsotopeChart(canvas, *abundances_);
+                        });
 }
 
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves
 // the detail area as it is. Hidden cells are found all the same.
-void Form1::PB1M(int x, int y) {
+void Form1::OnTableMouseDown(int x, int y) {
     const int z = table::ElementAt(x, y, view_.cellWidth);
     if (z == 0)
         return;
@@ -473,16 +472,17 @@ void Form1::PB1M(int x, int y) {
 void Form1::ShowElement(int z) {
     const details::ElementDetails shown =
         details::DescribeElement(z, platform::UserDecimalSeparator());
-    LB2->Clear();
-    P12->setText(QString::fromStdString(shown.heading));
-    LB2->setAccessibleName(QStringLiteral("Details zu ") + QString::fromUtf8(data::GermanName(z)));
+    detailList->Clear();
+    detailHeading->setText(QString::fromStdString(shown.heading));
+    detailList->setAccessibleName(QStringLiteral("Details zu ") +
+                                  QString::fromUtf8(data::GermanName(z)));
     for (const std::string& line : shown.lines)
-        LB2->Append(line, SpokenLine(line));
+        detailList->Append(line, SpokenLine(line));
     QStringList isotopes;
     for (const std::string& line : shown.lines)
         if (line.starts_with("\tIsotop "))
             isotopes << SpokenLine(line);
-    PB2->setAccessibleName(
+    isotopeChart->setAccessibleName(
         QStringLiteral("Stabile Isotope: ") +
         (isotopes.isEmpty() ? QStringLiteral("keine") : isotopes.join(QStringLiteral("; "))));
     ShowIsotopes(shown.abundances);
@@ -490,11 +490,11 @@ void Form1::ShowElement(int z) {
 
 void Form1::SetCurrent(int z) {
     current_ = z;
-    PB1->SetFocusedItem(z - 1); // cells_[z - 1], as CellItems lists them
-    PB1->update();              // the focus frame moves
+    tableView->SetFocusedItem(z - 1); // cells_[z - 1], as CellItems lists them
+    tableView->update();              // the focus frame moves
 }
 
-bool Form1::PB1Key(const QKeyEvent& event) {
+bool Form1::OnTableKey(const QKeyEvent& event) {
     const auto moveTo = [this](table::Move move) {
         const int z = table::Neighbour(current_, move);
         SetCurrent(z);
@@ -581,16 +581,16 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
     return items;
 }
 
-void Form1::PB1MouseMove(int x, int y) {
+void Form1::OnTableMouseMove(int x, int y) {
     if (table::ElementAt(x, y, view_.cellWidth) != 0)
-        PB1->setCursor(Qt::PointingHandCursor);
+        tableView->setCursor(Qt::PointingHandCursor);
     else
-        PB1->unsetCursor();
+        tableView->unsetCursor();
 }
 
 void Form1::ShowIsotopes(const std::vector<double>& abundances) {
     abundances_ = abundances;
-    PB2->repaint();
+    isotopeChart->repaint();
 }
 
 std::optional<QString> Form1::SaveView(const QString& path) const {
@@ -673,15 +673,15 @@ void Form1::Save() {
 
 void Form1::Copy() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (LB2->hasFocus()) {
-        QStringList lines{P12->text()};
-        for (int line = 0; line < LB2->Count(); ++line)
-            lines << LB2->Line(line);
+    if (detailList->hasFocus()) {
+        QStringList lines{detailHeading->text()};
+        for (int line = 0; line < detailList->Count(); ++line)
+            lines << detailList->Line(line);
         clipboard->setText(lines.join(u'\n') + u'\n');
         return;
     }
-    QImage picture = TablePicture(view_, PB1->DeviceScale());
-    picture.setDevicePixelRatio(PB1->devicePixelRatioF());
+    QImage picture = TablePicture(view_, tableView->DeviceScale());
+    picture.setDevicePixelRatio(tableView->devicePixelRatioF());
     clipboard->setImage(picture);
 }
 

@@ -63,9 +63,6 @@ public:
     // and keeps it current on every change of a control.
     const table::ViewState& View() const { return view_; }
 
-    // Closes the window, which ends the program.
-    void S7C();
-
     // The current view written to `path` as its extension says: .png (the table as the window
     // shows it at 100 %), .svg (the table in shapes) or .pdf (an A4 page with the title line).
     // Nothing on success, else the reason in German.
@@ -100,22 +97,23 @@ private:
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
-    void FormShow(); // the window is shown, or another property selected
-    void Radiogroup1Click(table::PropertyKind kind); // a property item is selected
-    void Spin1Change();                              // the year or the temperature input changed
-    void CL1C();                                     // a click in the filter list
-    void PaintTable();                               // runs a paint pass of PB1 now
-    void PB1P(QPainter& painter);                    // paint event of PB1: the whole table
-    void PB1M(int x, int y);                         // mouse down on PB1: select the element there
-    void PB1MouseMove(int x, int y);     // mouse move on PB1: the hand cursor over a cell
-    bool PB1Key(const QKeyEvent& event); // key on PB1: arrows, Home, End, type-ahead
-    void ShowElement(int z);             // the detail area for element z, as a click shows it
-    void SetCurrent(int z);              // the cell the keyboard is on
+    void ResetView(); // the window is shown, or another property selected
+    void OnPropertySelected(table::PropertyKind kind); // a property item is selected
+    void OnInputChanged();                             // the year or the temperature input changed
+    void OnFilterClicked();                            // a click in the filter list
+    void PaintTable();                                 // runs a paint pass of tableView now
+    void OnTablePaint(QPainter& painter);              // paint event of tableView: the whole table
+    void OnTableMouseDown(int x, int y);     // mouse down on tableView: select the element there
+    void OnTableMouseMove(int x, int y);     // mouse move on tableView: the hand cursor over a cell
+    bool OnTableKey(const QKeyEvent& event); // key on tableView: arrows, Home, End, type-ahead
+    void ShowElement(int z);                 // the detail area for element z, as a click shows it
+    void SetCurrent(int z);                  // the cell the keyboard is on
     // For screen readers: the cells, then the legend's title and its captions, each with the
-    // number of shown cells in its class, from cells_. Built by PB1 once per change of the table.
+    // number of shown cells in its class, from cells_. Built by tableView once per change of the
+    // table.
     std::vector<platform::PaintBox::AccessibleItem> CellItems() const;
-    void PB2P(QPainter& painter); // paint event of PB2: the chart of the selection
-    void ShowIsotopes(const std::vector<double>& abundances); // PB2's chart of a selection
+    void OnChartPaint(QPainter& painter); // paint event of isotopeChart: the chart of the selection
+    void ShowIsotopes(const std::vector<double>& abundances); // isotopeChart's chart of a selection
     void Print();    // Ctrl+P: the system's print dialog, then PrintView
     void Save();     // Ctrl+S: the system's file dialog, then SaveView
     void ShowHelp(); // F1: the keyboard shortcuts
@@ -129,16 +127,17 @@ private:
     QString typed_;                                 // type-ahead so far
     QElapsedTimer typedSince_;                      // since the last key typed
 
-    platform::CheckListBox* CL1 = nullptr; // the family and history filters
-    platform::SpinEdit* Spin1 = nullptr;   // the history filter's year
-    platform::SpinEdit* Spin2 = nullptr;   // the state of matter's temperature, degrees Celsius
-    QButtonGroup* Radiogroup1 = nullptr;   // the twenty properties
-    QLabel* Label3 = nullptr;              // "°C" beside Spin2
-    QLabel* Label4 = nullptr;              // "Aggregatzustand bei ..." above Spin2
-    platform::PaintBox* PB1 = nullptr;     // the table
-    platform::PaintBox* PB2 = nullptr;     // the isotope chart
-    QLabel* P12 = nullptr;                 // the selected element's heading
-    platform::TabListBox* LB2 = nullptr;   // the selected element's details and isotopes
+    platform::CheckListBox* filterList = nullptr; // the family and history filters
+    platform::SpinEdit* yearInput = nullptr;      // the history filter's year
+    platform::SpinEdit* temperatureInput =
+        nullptr;                             // the state of matter's temperature, degrees Celsius
+    QButtonGroup* propertyGroup = nullptr;   // the twenty properties
+    QLabel* temperatureUnit = nullptr;       // "°C" beside temperatureInput
+    QLabel* temperatureLabel = nullptr;      // "Aggregatzustand bei ..." above temperatureInput
+    platform::PaintBox* tableView = nullptr; // the table
+    platform::PaintBox* isotopeChart = nullptr; // the isotope chart
+    QLabel* detailHeading = nullptr;            // the selected element's heading
+    platform::TabListBox* detailList = nullptr; // the selected element's details and isotopes
 };
 
 } // namespace pse::app

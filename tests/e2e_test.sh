@@ -233,9 +233,9 @@ probe_cells() {
     done
 }
 
-# The isotope chart PB2 lies at (8, 446): P6 (0, 0) > Panel1 (0, 410) > Panel4 (0, 33) > (8, 3).
+# The isotope chart isotopeChart lies at (8, 446): tableArea (0, 0) > detailArea (0, 410) > chartPanel (0, 33) > (8, 3).
 readonly pb2_x=8 pb2_y=446
-# Its caption "Stabile Isotope" is written at (5, 86) of PB2; the heading P12 spans y 410..442.
+# Its caption "Stabile Isotope" is written at (5, 86) of isotopeChart; the heading detailHeading spans y 410..442.
 caption_ink() { ink $((pb2_x + 5)) $((pb2_y + 86)) 90 15; }
 heading_ink() { ink 0 410 871 33; }
 
@@ -257,8 +257,8 @@ check "heading empty at start" 0 "$(heading_ink)"
 
 # --- Select "Schmelztemperatur": one cell of each class ------------------------------------------
 
-# Radiogroup1 spans x 879..1057, y 206..544 (Panel5 at 871, P8 at 8); its items lie 16 apart
-# from 16 below its top, and the item's mark sits at x 887..900.
+# propertyGroup spans x 879..1057, y 206..544 (optionsPanel at 871, options at 8); its items lie
+# 16 apart from 16 below its top, and the item's mark sits at x 887..900.
 readonly melting_item=6
 x xdotool mousemove --window "$window" 895 $((206 + 16 + 16 * melting_item + 8)) click 1 ||
     fail "xdotool could not click \"Schmelztemperatur\""

@@ -50,7 +50,7 @@ template <typename T = QWidget> T* Child(QWidget& window, const char* name) {
 }
 
 QRadioButton* PropertyItem(Form1& window, PropertyKind kind) {
-    return Child<QGroupBox>(window, "Radiogroup1")
+    return Child<QGroupBox>(window, "propertyGroup")
         ->findChildren<QRadioButton*>()
         .at(pse::table::Index(kind));
 }
@@ -60,7 +60,7 @@ QPoint Scaled(QPoint p, double zoom) {
     return {int((p.x() + 0.5) * zoom), int((p.y() + 0.5) * zoom)};
 }
 
-// The check box of a CL1 item sits at its left edge.
+// The check box of a filterList item sits at its left edge.
 QPoint CheckBoxOf(CheckListBox* list, int item) {
     const QRect rect = list->visualItemRect(list->item(item));
     return {rect.left() + 8, rect.center().y()};
@@ -162,27 +162,27 @@ void TestForm1::controls_data() {
     const auto row = [](const char* name, const char* parent, QRect geometry) {
         QTest::newRow(name) << name << parent << geometry;
     };
-    row("Panel5", "", QRect(871, 0, 195, 687));
-    row("P9", "Panel5", QRect(0, 0, 8, 687));
-    row("Panel3", "Panel5", QRect(187, 0, 8, 687));
-    row("P8", "Panel5", QRect(8, 0, 179, 687));
-    row("P7", "P8", QRect(0, 0, 179, 30));
-    row("CL1", "P8", QRect(0, 30, 179, 144));
-    row("Panel2", "P8", QRect(0, 174, 179, 32));
-    row("Label1", "Panel2", QRect(40, 8, 26, 14));
-    row("Spin1", "Panel2", QRect(80, 4, 73, 23));
-    row("Radiogroup1", "P8", QRect(0, 206, 179, 339));
-    row("Label4", "P8", QRect(16, 556, 148, 14));
-    row("Spin2", "P8", QRect(32, 576, 73, 23));
-    row("Label3", "P8", QRect(112, 578, 16, 14));
-    row("Label5", "P8", QRect(15, 604, 141, 28));
-    row("P6", "", QRect(0, 0, 871, 687));
-    row("PB1", "P6", QRect(0, 0, 871, 410));
-    row("Panel1", "P6", QRect(0, 410, 871, 277));
-    row("P12", "Panel1", QRect(0, 0, 871, 33));
-    row("Panel4", "Panel1", QRect(0, 33, 121, 244));
-    row("PB2", "Panel4", QRect(8, 3, 105, 126));
-    row("LB2", "Panel1", QRect(121, 33, 750, 244));
+    row("optionsPanel", "", QRect(871, 0, 195, 687));
+    row("leftMargin", "optionsPanel", QRect(0, 0, 8, 687));
+    row("rightMargin", "optionsPanel", QRect(187, 0, 8, 687));
+    row("options", "optionsPanel", QRect(8, 0, 179, 687));
+    row("optionsTitle", "options", QRect(0, 0, 179, 30));
+    row("filterList", "options", QRect(0, 30, 179, 144));
+    row("yearPanel", "options", QRect(0, 174, 179, 32));
+    row("yearLabel", "yearPanel", QRect(40, 8, 26, 14));
+    row("yearInput", "yearPanel", QRect(80, 4, 73, 23));
+    row("propertyGroup", "options", QRect(0, 206, 179, 339));
+    row("temperatureLabel", "options", QRect(16, 556, 148, 14));
+    row("temperatureInput", "options", QRect(32, 576, 73, 23));
+    row("temperatureUnit", "options", QRect(112, 578, 16, 14));
+    row("clickHint", "options", QRect(15, 604, 141, 28));
+    row("tableArea", "", QRect(0, 0, 871, 687));
+    row("tableView", "tableArea", QRect(0, 0, 871, 410));
+    row("detailArea", "tableArea", QRect(0, 410, 871, 277));
+    row("detailHeading", "detailArea", QRect(0, 0, 871, 33));
+    row("chartPanel", "detailArea", QRect(0, 33, 121, 244));
+    row("isotopeChart", "chartPanel", QRect(8, 3, 105, 126));
+    row("detailList", "detailArea", QRect(121, 33, 750, 244));
 }
 
 void TestForm1::controls() {
@@ -197,22 +197,24 @@ void TestForm1::controls() {
 
 void TestForm1::texts() {
     Form1& form = *form_;
-    QCOMPARE(Child<QLabel>(form, "P7")->text(), QStringLiteral("Darstellungsoptionen"));
-    QCOMPARE(Child<QLabel>(form, "Label1")->text(), QStringLiteral("Jahr"));
-    QCOMPARE(Child<QLabel>(form, "Label1")->palette().color(QPalette::WindowText),
+    QCOMPARE(Child<QLabel>(form, "optionsTitle")->text(), QStringLiteral("Darstellungsoptionen"));
+    QCOMPARE(Child<QLabel>(form, "yearLabel")->text(), QStringLiteral("Jahr"));
+    QCOMPARE(Child<QLabel>(form, "yearLabel")->palette().color(QPalette::WindowText),
              QColor(0, 0, 0x80));
-    QCOMPARE(Child<QLabel>(form, "Label4")->text(), QStringLiteral("Aggregatzustand bei ..."));
-    QCOMPARE(Child<QLabel>(form, "Label3")->text(), QStringLiteral("°C"));
-    QCOMPARE(Child<QLabel>(form, "Label5")->text(),
+    QCOMPARE(Child<QLabel>(form, "temperatureLabel")->text(),
+             QStringLiteral("Aggregatzustand bei ..."));
+    QCOMPARE(Child<QLabel>(form, "temperatureUnit")->text(), QStringLiteral("°C"));
+    QCOMPARE(Child<QLabel>(form, "clickHint")->text(),
              QStringLiteral("Für Informationen auf\nElementsymbol klicken"));
-    QCOMPARE(Child<QGroupBox>(form, "Radiogroup1")->title(), QStringLiteral("Eigenschaften"));
+    QCOMPARE(Child<QGroupBox>(form, "propertyGroup")->title(), QStringLiteral("Eigenschaften"));
 
-    const QFont caption = Child<QLabel>(form, "P12")->font();
+    const QFont caption = Child<QLabel>(form, "detailHeading")->font();
     QCOMPARE(caption.pixelSize(), 19);
     QVERIFY(caption.bold() && caption.italic());
-    QCOMPARE(Child<QLabel>(form, "P12")->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 0x80));
 
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     const QStringList items{"Leichtmetalle", "Metalle",      "Nichtmetalle", "Halogene",
                             "Edelgase",      "Hauptgruppen", "Nebengruppen", "Lanthanide",
                             "Aktinide",      "Geschichte"};
@@ -221,7 +223,7 @@ void TestForm1::texts() {
         QCOMPARE(filters->item(i)->text(), items[i]);
 
     const QList<QRadioButton*> properties =
-        Child<QGroupBox>(form, "Radiogroup1")->findChildren<QRadioButton*>();
+        Child<QGroupBox>(form, "propertyGroup")->findChildren<QRadioButton*>();
     QCOMPARE(properties.size(), 20);
     QCOMPARE(properties[0]->text(), QStringLiteral("Oxideigenschaft"));
     QCOMPARE(properties[17]->text(), QStringLiteral("Aggregatzustand"));
@@ -236,22 +238,22 @@ void TestForm1::stateBeforeAndAfterShow() {
     for (bool on : form.View().filter)
         QVERIFY(!on);
     QVERIFY(PropertyItem(form, P::OxideCharacter)->isChecked());
-    QCOMPARE(Child<SpinEdit>(form, "Spin1")->Value(), 1700);
-    QCOMPARE(Child<SpinEdit>(form, "Spin2")->Value(), 20);
+    QCOMPARE(Child<SpinEdit>(form, "yearInput")->Value(), 1700);
+    QCOMPARE(Child<SpinEdit>(form, "temperatureInput")->Value(), 20);
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.View().cellWidth, 40);
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(form.View().filter[std::size_t(i)], i < 9);
         QCOMPARE(filters->IsChecked(i), i < 9);
     }
-    QVERIFY(!Child(form, "Label3")->isVisible());
-    QVERIFY(!Child(form, "Label4")->isVisible());
-    QVERIFY(!Child(form, "Spin2")->isVisible());
-    QVERIFY(Child<QLabel>(form, "P12")->text().isEmpty());
-    QCOMPARE(Child<TabListBox>(form, "LB2")->Count(), 0);
+    QVERIFY(!Child(form, "temperatureUnit")->isVisible());
+    QVERIFY(!Child(form, "temperatureLabel")->isVisible());
+    QVERIFY(!Child(form, "temperatureInput")->isVisible());
+    QVERIFY(Child<QLabel>(form, "detailHeading")->text().isEmpty());
+    QCOMPARE(Child<TabListBox>(form, "detailList")->Count(), 0);
     QVERIFY(passes_->count() >= 1); // the first picture
 }
 
@@ -278,18 +280,18 @@ void TestForm1::temperatureInputOnlyForStateOfMatter() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(PropertyItem(form, P::StateOfMatter), Qt::LeftButton);
-    QVERIFY(Child(form, "Label3")->isVisible());
-    QVERIFY(Child(form, "Label4")->isVisible());
-    QVERIFY(Child(form, "Spin2")->isVisible());
+    QVERIFY(Child(form, "temperatureUnit")->isVisible());
+    QVERIFY(Child(form, "temperatureLabel")->isVisible());
+    QVERIFY(Child(form, "temperatureInput")->isVisible());
 
     passes_->clear();
-    Child<SpinEdit>(form, "Spin2")->SetValue(100);
+    Child<SpinEdit>(form, "temperatureInput")->SetValue(100);
     QCOMPARE(passes_->count(), 1);
     QCOMPARE(form.View().temperature, 100);
 
     QTest::mouseClick(PropertyItem(form, P::Electronegativity), Qt::LeftButton);
-    QVERIFY(!Child(form, "Spin2")->isVisible());
-    QCOMPARE(Child<SpinEdit>(form, "Spin2")->Value(), 100); // kept while hidden
+    QVERIFY(!Child(form, "temperatureInput")->isVisible());
+    QCOMPARE(Child<SpinEdit>(form, "temperatureInput")->Value(), 100); // kept while hidden
 }
 
 // Emptying the year and typing 1 and 8: one pass per change, the empty text read as 1500; leaving
@@ -298,7 +300,7 @@ void TestForm1::typingAYearRedrawsPerChange() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* year = Child<SpinEdit>(form, "Spin1");
+    auto* year = Child<SpinEdit>(form, "yearInput");
     year->setFocus();
     QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
     passes_->clear();
@@ -310,7 +312,7 @@ void TestForm1::typingAYearRedrawsPerChange() {
     QCOMPARE(passes_->count(), 3);
     QCOMPARE(years, (QList<int>{1500, 1, 18}));
 
-    Child<CheckListBox>(form, "CL1")->setFocus();
+    Child<CheckListBox>(form, "filterList")->setFocus();
     QCOMPARE(passes_->count(), 4);
     QCOMPARE(years.last(), 1500);
 }
@@ -319,7 +321,7 @@ void TestForm1::filterClicksApplyAllMarks() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     passes_->clear();
 
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1));
@@ -341,7 +343,7 @@ void TestForm1::spaceAppliesTheFilterAtOnce() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     filters->setFocus();
     filters->setCurrentRow(2);
     passes_->clear();
@@ -360,7 +362,7 @@ void TestForm1::propertyChangeResetsTheFamilies() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 0));
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 9));
     QVERIFY(!form.View().filter[0] && form.View().filter[9]);
@@ -380,16 +382,16 @@ void TestForm1::clickShowsTheElement() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QTest::mouseClick(table, Qt::RightButton, {},
                       Scaled(QPoint(370, 170), form.Zoom())); // Fe, any button
-    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  26  Eisen : Fe"));
-    auto* list = Child<TabListBox>(form, "LB2");
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  26  Eisen : Fe"));
+    auto* list = Child<TabListBox>(form, "detailList");
     QCOMPARE(list->Line(0), QStringLiteral("lateinischer Name\tFerrum"));
     QCOMPARE(list->Line(18), QStringLiteral("Mischelement"));
     QCOMPARE(list->Count(), 23);
 
-    const QImage chart = Child(form, "PB2")->grab().toImage();
+    const QImage chart = Child(form, "isotopeChart")->grab().toImage();
     QCOMPARE(chart.pixel(43, 60), qRgb(0xFF, 0, 0xFF)); // iron-56, the second slice
     QCOMPARE(chart.pixel(2, 2), qRgb(0xFF, 0xFF, 0xFF));
 
@@ -404,12 +406,12 @@ void TestForm1::clickBesideTheCellsChangesNothing() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(90, 50));  // hydrogen
     QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(130, 50)); // no cell there
     QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(69, 50));  // left of hydrogen's area
-    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  1  Wasserstoff : H"));
-    QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0),
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  1  Wasserstoff : H"));
+    QCOMPARE(Child<TabListBox>(form, "detailList")->Line(0),
              QStringLiteral("lateinischer Name\tHydrogenium"));
 }
 
@@ -435,15 +437,15 @@ void TestForm1::tennessIsReached() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     if (!click.isNull())
         QTest::mouseClick(table, Qt::LeftButton, {}, Scaled(click, form.Zoom()));
     if (key)
         QTest::keyClick(table, Qt::Key(key));
     if (!typed.isEmpty())
         QTest::keyClicks(table, typed);
-    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  117  Tenness : Ts"));
-    QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0),
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  117  Tenness : Ts"));
+    QCOMPARE(Child<TabListBox>(form, "detailList")->Line(0),
              QStringLiteral("lateinischer Name\tTennessine"));
 }
 
@@ -452,7 +454,7 @@ void TestForm1::yearReachesTheLastDiscovery() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* year = Child<SpinEdit>(form, "Spin1");
+    auto* year = Child<SpinEdit>(form, "yearInput");
     year->SetValue(2010);
     QCOMPARE(year->Value(), 2010);
     QCOMPARE(form.View().year, 2010);
@@ -463,8 +465,8 @@ void TestForm1::aNewSelectionListsFromTheTop() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
-    auto* list = Child<TabListBox>(form, "LB2");
+    auto* table = Child<PaintBox>(form, "tableView");
+    auto* list = Child<TabListBox>(form, "detailList");
     const auto clickOn = [&](int z) {
         const pse::table::CellBox cell = pse::table::DrawnCell(z, pse::table::kShownCellWidth);
         QTest::mouseClick(table, Qt::LeftButton, {},
@@ -488,7 +490,7 @@ void TestForm1::handCursorOverCells() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QTest::mouseMove(table, QPoint(90, 50));
     QCOMPARE(table->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(table, QPoint(91, 50));
@@ -542,15 +544,15 @@ void TestForm1::zoomKeysResizeTheWholeWindow() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     const QImage before = table->grab().toImage();
 
     QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form.Zoom(), 1.1);
     QCOMPARE(form.size(), QSize(1173, 756));
     QCOMPARE(table->size(), QSize(958, 451));
-    QCOMPARE(Child(form, "Radiogroup1")->geometry(), QRect(0, 227, 197, 373));
-    QCOMPARE(Child(form, "P12")->font().pixelSize(), 21);
+    QCOMPARE(Child(form, "propertyGroup")->geometry(), QRect(0, 227, 197, 373));
+    QCOMPARE(Child(form, "detailHeading")->font().pixelSize(), 21);
 
     QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
@@ -572,9 +574,9 @@ void TestForm1::clicksAtAZoomFindTheirCell() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.SetZoom(2.0); // however the screen made it open
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QTest::mouseClick(table, Qt::LeftButton, {}, Scaled(QPoint(370, 170), 2.0)); // iron
-    QCOMPARE(Child<QLabel>(form, "P12")->text(), QStringLiteral("  26  Eisen : Fe"));
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  26  Eisen : Fe"));
     QTest::mouseMove(table, Scaled(QPoint(90, 50), 2.0)); // hydrogen
     QCOMPARE(table->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(table, Scaled(QPoint(130, 50), 2.0)); // no cell
@@ -590,7 +592,7 @@ void TestForm1::tableIsDrawnAtDeviceResolution() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (form.devicePixelRatioF() == 1.0)
         form.SetZoom(2.0);
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QCOMPARE(table->DeviceScale(), 2.0);
     const QImage picture = table->grab().toImage();
     QCOMPARE(picture.size(), QSize(1742, 820));
@@ -608,7 +610,7 @@ void TestForm1::screenShowsTheTableDrawnInPlace() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     for (const double zoom : {1.0, 1.5, 2.0}) {
         form.SetZoom(zoom);
         QCoreApplication::processEvents();
@@ -630,9 +632,9 @@ void TestForm1::copyTakesTheListOrTheTable() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(Child<PaintBox>(form, "PB1"), Qt::LeftButton, {},
+    QTest::mouseClick(Child<PaintBox>(form, "tableView"), Qt::LeftButton, {},
                       Scaled(QPoint(370, 170), form.Zoom()));
-    auto* list = Child<TabListBox>(form, "LB2");
+    auto* list = Child<TabListBox>(form, "detailList");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
@@ -643,7 +645,7 @@ void TestForm1::copyTakesTheListOrTheTable() {
     PropertyItem(form, P::Density)->setFocus();
     QTest::keyClick(PropertyItem(form, P::Density), Qt::Key_C, Qt::ControlModifier);
     const QImage picture = QGuiApplication::clipboard()->image();
-    const double scale = Child<PaintBox>(form, "PB1")->DeviceScale();
+    const double scale = Child<PaintBox>(form, "tableView")->DeviceScale();
     QCOMPARE(picture.size(), QSize(qRound(871 * scale), qRound(410 * scale)));
 }
 
@@ -732,9 +734,9 @@ void TestForm1::keyboardMovesAndSelects() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QCOMPARE(QApplication::focusWidget(), table); // the keyboard starts on the table
-    auto* heading = Child<QLabel>(form, "P12");
+    auto* heading = Child<QLabel>(form, "detailHeading");
     QVERIFY(heading->text().isEmpty()); // nothing selected until a key moves
 
     const std::pair<Qt::Key, const char*> moves[] = {
@@ -746,7 +748,8 @@ void TestForm1::keyboardMovesAndSelects() {
         QTest::keyClick(table, key);
         QCOMPARE(heading->text(), QString::fromUtf8(shown));
     }
-    QCOMPARE(Child<TabListBox>(form, "LB2")->Line(0), QStringLiteral("lateinischer Name\tFluor"));
+    QCOMPARE(Child<TabListBox>(form, "detailList")->Line(0),
+             QStringLiteral("lateinischer Name\tFluor"));
 
     QTest::keyClicks(table, "Fe");
     QCOMPARE(heading->text(), QStringLiteral("  26  Eisen : Fe"));
@@ -769,7 +772,7 @@ void TestForm1::focusFrameOnlyForTheKeyboard() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     const QImage plain = table->grab().toImage();
     QTest::keyClick(table, Qt::Key_Right);
     QTest::keyClick(table, Qt::Key_Left); // back on hydrogen
@@ -792,7 +795,7 @@ void TestForm1::screenReaderSeesTheCells() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(table);
     QVERIFY(cells);
     QCOMPARE(cells->role(), QAccessible::List);
@@ -812,7 +815,7 @@ void TestForm1::screenReaderSeesTheCells() {
     QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
     QCOMPARE(iron->text(QAccessible::Description),
              QStringLiteral("Schmelztemperatur 1535 °C, 1200 - 2000 °C"));
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
     QCOMPARE(iron->text(QAccessible::Description),
              QStringLiteral("Schmelztemperatur 1535 °C, 1200 - 2000 °C, ausgeblendet"));
@@ -821,8 +824,8 @@ void TestForm1::screenReaderSeesTheCells() {
     QTest::keyClicks(table, "Fe");
     QVERIFY(iron->state().focused);
     QVERIFY(!cells->child(0)->state().focused);
-    QVERIFY2(Child(form, "PB2")->accessibleName().contains("Isotop 56"),
-             qPrintable(Child(form, "PB2")->accessibleName()));
+    QVERIFY2(Child(form, "isotopeChart")->accessibleName().contains("Isotop 56"),
+             qPrintable(Child(form, "isotopeChart")->accessibleName()));
 }
 
 void TestForm1::controlsAreNamedForScreenReaders() {
@@ -832,22 +835,22 @@ void TestForm1::controlsAreNamedForScreenReaders() {
     const auto name = [&](const char* control) {
         return QAccessible::queryAccessibleInterface(Child(form, control))->text(QAccessible::Name);
     };
-    QCOMPARE(name("CL1"), QStringLiteral("Darstellungsoptionen"));
-    QCOMPARE(name("Spin1"), QStringLiteral("Jahr"));
-    QCOMPARE(name("Spin2"), QStringLiteral("Temperatur in °C"));
-    QCOMPARE(name("LB2"), QStringLiteral("Details, noch kein Element gewählt"));
-    QTest::mouseClick(Child<PaintBox>(form, "PB1"), Qt::LeftButton, {},
+    QCOMPARE(name("filterList"), QStringLiteral("Darstellungsoptionen"));
+    QCOMPARE(name("yearInput"), QStringLiteral("Jahr"));
+    QCOMPARE(name("temperatureInput"), QStringLiteral("Temperatur in °C"));
+    QCOMPARE(name("detailList"), QStringLiteral("Details, noch kein Element gewählt"));
+    QTest::mouseClick(Child<PaintBox>(form, "tableView"), Qt::LeftButton, {},
                       Scaled(QPoint(370, 170), form.Zoom())); // iron
-    QCOMPARE(name("LB2"), QStringLiteral("Details zu Eisen"));
+    QCOMPARE(name("detailList"), QStringLiteral("Details zu Eisen"));
 
-    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(Child(form, "Spin1"));
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(Child(form, "yearInput"));
     QVERIFY(year->valueInterface());
     QCOMPARE(year->valueInterface()->currentValue().toInt(), 1700);
     QCOMPARE(year->valueInterface()->minimumValue().toInt(), 1500);
     QCOMPARE(year->valueInterface()->maximumValue().toInt(), 2010);
 
     QAccessibleInterface* history =
-        QAccessible::queryAccessibleInterface(Child(form, "CL1"))->child(9);
+        QAccessible::queryAccessibleInterface(Child(form, "filterList"))->child(9);
     QCOMPARE(history->text(QAccessible::Name), QStringLiteral("Geschichte"));
     QCOMPARE(history->role(), QAccessible::CheckBox);
     QVERIFY(history->state().checkable && !history->state().checked);
@@ -858,20 +861,20 @@ void TestForm1::spokenNumbersUseTheDecimalComma() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(Child<PaintBox>(form, "PB1"), Qt::LeftButton, {},
+    QTest::mouseClick(Child<PaintBox>(form, "tableView"), Qt::LeftButton, {},
                       Scaled(QPoint(370, 170), form.Zoom())); // iron
-    auto* list = Child<TabListBox>(form, "LB2");
+    auto* list = Child<TabListBox>(form, "detailList");
     QCOMPARE(list->Line(6), QStringLiteral("Dichte\t7.86 g/cm³"));
     QCOMPARE(list->SpokenLine(6), QStringLiteral("Dichte: 7,86 g/cm³"));
     QVERIFY2(list->SpokenLine(2).contains(QRegularExpression("^relative Atommasse: 55,8")),
              qPrintable(list->SpokenLine(2)));
     QCOMPARE(list->SpokenLine(19), QStringLiteral("Isotop 54 : 5,8 %"));
-    QVERIFY2(Child(form, "PB2")->accessibleName().contains("Isotop 56 : 91,"),
-             qPrintable(Child(form, "PB2")->accessibleName()));
+    QVERIFY2(Child(form, "isotopeChart")->accessibleName().contains("Isotop 56 : 91,"),
+             qPrintable(Child(form, "isotopeChart")->accessibleName()));
 
     QTest::mouseClick(PropertyItem(form, P::IonisationEnergy), Qt::LeftButton);
     QAccessibleInterface* iron =
-        QAccessible::queryAccessibleInterface(Child(form, "PB1"))->child(25);
+        QAccessible::queryAccessibleInterface(Child(form, "tableView"))->child(25);
     QCOMPARE(iron->text(QAccessible::Description),
              QStringLiteral("Ionisierungsspannung 7,902 V, 7 - 8 V"));
 }
@@ -881,19 +884,23 @@ void TestForm1::tabGoesRoundInTheStatedOrder_data() {
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QStringList>("order");
 
-    const QStringList round{"PB1", "Oxideigenschaft", "CL1", "Spin1", "LB2", "PB1"};
+    const QStringList round{"tableView", "Oxideigenschaft", "filterList",
+                            "yearInput", "detailList",      "tableView"};
     QTest::newRow("fresh window") << P::OxideCharacter << true << round;
     QTest::newRow("fresh window, backwards")
-        << P::OxideCharacter << false
-        << QStringList{"PB1", "LB2", "Spin1", "CL1", "Oxideigenschaft", "PB1"};
+        << P::OxideCharacter << false << QStringList{"tableView",  "detailList",      "yearInput",
+                                                     "filterList", "Oxideigenschaft", "tableView"};
     QTest::newRow("after a property change")
-        << P::Density << true << QStringList{"PB1", "Dichte", "CL1", "Spin1", "LB2", "PB1"};
+        << P::Density << true
+        << QStringList{"tableView", "Dichte", "filterList", "yearInput", "detailList", "tableView"};
     QTest::newRow("temperature shown")
         << P::StateOfMatter << true
-        << QStringList{"PB1", "Aggregatzustand", "CL1", "Spin1", "Spin2", "LB2", "PB1"};
+        << QStringList{"tableView",        "Aggregatzustand", "filterList", "yearInput",
+                       "temperatureInput", "detailList",      "tableView"};
     QTest::newRow("temperature shown, backwards")
         << P::StateOfMatter << false
-        << QStringList{"PB1", "LB2", "Spin2", "Spin1", "CL1", "Aggregatzustand", "PB1"};
+        << QStringList{"tableView",  "detailList",      "temperatureInput", "yearInput",
+                       "filterList", "Aggregatzustand", "tableView"};
 }
 
 // Tab and Shift+Tab go round "Tabelle, Eigenschaften, Filter, Jahr, Temperatur, Liste" as F1
@@ -910,7 +917,7 @@ void TestForm1::tabGoesRoundInTheStatedOrder() {
     if (property != P::OxideCharacter) // a click on the item's circle
         QTest::mouseClick(PropertyItem(form, property), Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(form.View().propertyKind, property);
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     table->setFocus();
     const auto focused = [] {
         QWidget* widget = QApplication::focusWidget();
@@ -937,7 +944,7 @@ void TestForm1::backToTheTableAnnouncesItsCell() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QTest::keyClicks(table, "Fe");
     QTest::keyClick(table, Qt::Key_Tab);
     QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(table);
@@ -957,7 +964,7 @@ void TestForm1::legendIsReadable() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
     QAccessibleInterface* surface =
-        QAccessible::queryAccessibleInterface(Child<PaintBox>(form, "PB1"));
+        QAccessible::queryAccessibleInterface(Child<PaintBox>(form, "tableView"));
     const auto check = [&](int hiddenExpected, QStringList& legend) {
         QMap<QString, int> shown; // caption: cells
         int hidden = 0;
@@ -995,7 +1002,7 @@ void TestForm1::legendIsReadable() {
              qPrintable(all.join('|')));
     QVERIFY2(all.contains(QStringLiteral("unbekannt, 19 Elemente")), qPrintable(all.join('|')));
 
-    auto* filters = Child<CheckListBox>(form, "CL1");
+    auto* filters = Child<CheckListBox>(form, "filterList");
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
     int metals = 0; // on the table: substance classes 1, 5 and 6 (lanthanides, actinides)
     for (int z = 1; z <= 118; ++z)
@@ -1007,7 +1014,7 @@ void TestForm1::legendIsReadable() {
 
     // Each text is read where the legend draws it: in the open space above the table's middle.
     QAccessibleInterface* title = surface->child(118);
-    const QRect box(Child(form, "PB1")->mapToGlobal(QPoint(190, 32)), QSize(230, 78));
+    const QRect box(Child(form, "tableView")->mapToGlobal(QPoint(190, 32)), QSize(230, 78));
     QVERIFY(box.contains(title->rect().topLeft()));
     QVERIFY(box.contains(surface->child(surface->childCount() - 1)->rect().topLeft()));
 }
@@ -1018,7 +1025,7 @@ void TestForm1::cellItemsAreBuiltOncePerChange() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(table);
     const auto readAll = [&] {
         for (int child = 0; child < surface->childCount(); ++child) {
@@ -1053,7 +1060,7 @@ void TestForm1::ctrlKSwitchesToTheContrastColours() {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* table = Child<PaintBox>(form, "PB1");
+    auto* table = Child<PaintBox>(form, "tableView");
     const QImage classic = table->grab().toImage();
     const QPoint hydrogen(72, 50); // clear of its texts; "Oxideigenschaft" class 0
     QCOMPARE(classic.pixel(hydrogen), qRgb(0, 0xFF, 0));

@@ -37,7 +37,7 @@ using P = pse::table::PropertyKind;
 namespace {
 
 void SelectProperty(Form1& form, P kind) {
-    form.findChild<QGroupBox*>(QStringLiteral("Radiogroup1"))
+    form.findChild<QGroupBox*>(QStringLiteral("propertyGroup"))
         ->findChildren<QRadioButton*>()
         .at(pse::table::Index(kind))
         ->click();
@@ -341,7 +341,7 @@ void TestPrinting::everyFilterShowsAtEveryZoom() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* filters = form.findChild<CheckListBox*>(QStringLiteral("CL1"));
+    auto* filters = form.findChild<CheckListBox*>(QStringLiteral("filterList"));
     for (const int percent : Form1::kZoomSteps) {
         form.SetZoom(percent / 100.0);
         QCoreApplication::processEvents();
