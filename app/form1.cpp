@@ -554,7 +554,7 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
 
     // The legend, where it draws its texts: the title first, then the captions by class.
     LegendTexts legend;
-    table::DrawLegend(legend, property, view_.cellWidth, view_.temperature, view_.palette);
+    table::DrawLegend(legend, property, view_.temperature, view_.palette);
     std::size_t text = 0;
     const auto place = [&](const LegendTexts::Text& drawn) {
         const QFontMetrics metrics(platform::LayoutFont(drawn.font, drawn.points));

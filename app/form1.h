@@ -119,7 +119,7 @@ private:
     void ShowHelp(); // F1: the keyboard shortcuts
 
     platform::ZoomLayout layout_; // every control's place and font in logical pixels
-    table::ViewState view_; // cell width 52 and every filter off until the window is first shown
+    table::ViewState view_;       // every filter off until the window is first shown
     table::Cells cells_ = table::ShownCells(view_); // the table as view_ shows it
     platform::TextCache texts_;                     // rendered texts, reused by every pass
     std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any

@@ -20,13 +20,8 @@ inline constexpr int kDrawLeft = 69;
 inline constexpr int kHitLeft = 70;
 inline constexpr int kHalfCellHeight = 20;
 
-// The grid pitch before the window is first shown, and the pitch it is given then. Readers
-// choose the wide layout of cell texts, headings and legend for a pitch above 50.
-inline constexpr int kInitialCellWidth = 52;
+// The grid pitch of the table as the window, the pictures and the pages show it.
 inline constexpr int kShownCellWidth = 40;
-constexpr bool IsWideLayout(int cellWidth) {
-    return cellWidth > 50;
-}
 
 // Offset of element z's column from the table's left margin.
 constexpr int ColumnOffset(int z, int cellWidth) {

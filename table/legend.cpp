@@ -9,8 +9,7 @@ namespace pse::table {
 
 namespace {
 
-// The legend's layout in the narrow table; the wide one moves all of it right by kWideShift.
-constexpr int kWideShift = 50;
+// The legend's layout.
 constexpr CellBox kBox{190, 32, 420, 110}; // white background, no outline
 constexpr int kTitleX = 194, kTitleY = 36;
 constexpr int kRows = 5;          // classes 0..4 left, 5..9 right
@@ -24,14 +23,13 @@ constexpr int kSwatchWidth = 20, kSwatchHeight = 9;
 
 } // namespace
 
-void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidth, int temperature,
+void DrawLegend(platform::Canvas& canvas, const Property& property, int temperature,
                 Palette palette) {
     using platform::Style;
-    const int shift = IsWideLayout(cellWidth) ? kWideShift : 0;
 
     canvas.SetPenStyle(Style::Clear);
     canvas.SetBrushColour(0xFFFFFF);
-    canvas.Rectangle(shift + kBox.left, kBox.top, shift + kBox.right, kBox.bottom);
+    canvas.Rectangle(kBox.left, kBox.top, kBox.right, kBox.bottom);
     canvas.SetPenStyle(Style::Solid);
     canvas.SetFontSize(8);
     canvas.SetBrushStyle(Style::Clear);
@@ -39,12 +37,12 @@ void DrawLegend(platform::Canvas& canvas, const Property& property, int cellWidt
     std::string title(property.caption);
     if (property.kind == PropertyKind::StateOfMatter)
         title += " bei " + std::to_string(temperature) + "°C";
-    canvas.TextOut(shift + kTitleX, kTitleY, title);
+    canvas.TextOut(kTitleX, kTitleY, title);
 
     for (int column = 0; column < 2; ++column) {
         for (int row = 0; row < kRows; ++row) {
             const int klass = column * kRows + row;
-            const int x = shift + kColumnX + column * kColumnPitch;
+            const int x = kColumnX + column * kColumnPitch;
             const int y = row * kRowPitch;
             const std::string_view caption = property.legend[std::size_t(klass)];
             canvas.SetBrushStyle(Style::Clear);

@@ -43,18 +43,17 @@ void DrawElementCell(Canvas& canvas, const ViewState& view, const Cell& cell) {
     // on the fill (black on the window's colours).
     if (cell.klass && view.palette != Palette::Classic)
         canvas.SetTextColour(ClassTextColour(view.palette, *cell.klass));
-    const bool wide = IsWideLayout(view.cellWidth);
     if (view.blank != Blank::Numbers && view.blank != Blank::All)
-        canvas.TextOut(box.left + (wide ? 6 : 4), box.top + 2, std::to_string(cell.z));
+        canvas.TextOut(box.left + 4, box.top + 2, std::to_string(cell.z));
     if (view.blank != Blank::Symbols && view.blank != Blank::All)
-        canvas.TextOut(box.left + (wide ? 17 : 9), box.top + 18, data::ElementSymbol(cell.z));
+        canvas.TextOut(box.left + 9, box.top + 18, data::ElementSymbol(cell.z));
 }
 
 } // namespace
 
 std::array<Heading, 16> GroupHeadings(int cw) {
-    // The narrow table pulls every heading but "Ia" 7 pixels left, nearer its column's middle.
-    const int pull = IsWideLayout(cw) ? 0 : 7;
+    // Every heading but "Ia" is pulled 7 pixels left, nearer its column's middle.
+    constexpr int pull = 7;
     return {{
         {"Ia", 86, 13},
         {"IIa", cw + 85 - pull, 53},
@@ -77,8 +76,7 @@ std::array<Heading, 16> GroupHeadings(int cw) {
 
 void DrawTable(Canvas& canvas, const ViewState& view, const Cells& cells) {
     canvas.SetFont("Verdana", 10);
-    DrawLegend(canvas, PropertyOf(view.propertyKind), view.cellWidth, view.temperature,
-               view.palette);
+    DrawLegend(canvas, PropertyOf(view.propertyKind), view.temperature, view.palette);
 
     canvas.SetBrushStyle(Style::Clear);
     for (const Heading& heading : GroupHeadings(view.cellWidth))

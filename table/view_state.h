@@ -29,7 +29,7 @@ enum class Blank { None, Symbols, Numbers, All };
 
 struct ViewState {
     PropertyKind propertyKind = PropertyKind::OxideCharacter;
-    int cellWidth = kInitialCellWidth;
+    int cellWidth = kShownCellWidth;
     DisplayFilter filter{};
     int year = 1700;      // the year input as it reads, possibly outside its range while typed
     int temperature = 20; // the temperature input, degrees Celsius, likewise

@@ -233,7 +233,6 @@ void TestForm1::texts() {
 
 void TestForm1::stateBeforeAndAfterShow() {
     Form1& form = *form_;
-    QCOMPARE(form.View().cellWidth, 52);
     QCOMPARE(form.View().propertyKind, P::OxideCharacter);
     for (bool on : form.View().filter)
         QVERIFY(!on);

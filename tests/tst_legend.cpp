@@ -20,12 +20,11 @@ struct Drawn {
     QString title;
     int swatches = 0;
     bool boxAt190 = false;
-    bool boxAt240 = false;
 };
 
 // The legend as drawn: the swatch count is the number of class-coloured fills of a swatch's inside.
-Drawn DrawAndRead(PropertyKind kind, int cellWidth, int temperature, RecordingCanvas& canvas) {
-    table::DrawLegend(canvas, table::PropertyOf(kind), cellWidth, temperature);
+Drawn DrawAndRead(PropertyKind kind, int temperature, RecordingCanvas& canvas) {
+    table::DrawLegend(canvas, table::PropertyOf(kind), temperature);
     Drawn drawn;
     for (std::size_t i = 0; i < canvas.texts.size(); ++i) {
         const QString text = QString::fromStdString(canvas.texts[i].text);
@@ -34,13 +33,11 @@ Drawn DrawAndRead(PropertyKind kind, int cellWidth, int temperature, RecordingCa
         else
             drawn.captions << text;
     }
-    const int s = table::IsWideLayout(cellWidth) ? 50 : 0;
     for (const auto& fill : canvas.fills) {
         if (fill.colour == 0xFFFFFF && fill.top == 32 && fill.bottom == 110)
-            (fill.left == 190 && fill.right == 420 ? drawn.boxAt190 : drawn.boxAt240) |=
-                fill.left == 190 + s && fill.right == 420 + s;
+            drawn.boxAt190 |= fill.left == 190 && fill.right == 420;
         for (int klass = 0; klass < 10; ++klass) {
-            const int x = s + 195 + (klass / 5) * 120;
+            const int x = 195 + (klass / 5) * 120;
             const int y = 53 + 10 * (klass % 5);
             drawn.swatches += fill.left == x && fill.right == x + 18 && fill.top == y &&
                               fill.bottom == y + 7 && fill.colour == table::kClassicFills[klass];
@@ -59,7 +56,6 @@ private slots:
     void entries();
     void stateOfMatterTitle_data();
     void stateOfMatterTitle();
-    void positions_data();
     void positions();
     void drawingStateOnReturn_data();
     void drawingStateOnReturn();
@@ -86,7 +82,7 @@ void TestLegend::entries() {
     QFETCH(int, entries);
 
     RecordingCanvas canvas(871, 410);
-    const Drawn drawn = DrawAndRead(kind, 40, 20, canvas);
+    const Drawn drawn = DrawAndRead(kind, 20, canvas);
     QCOMPARE(drawn.title, title);
     QCOMPARE(drawn.captions.size(), entries);
     QCOMPARE(drawn.swatches, entries);
@@ -107,7 +103,7 @@ void TestLegend::stateOfMatterTitle() {
     QFETCH(QString, title);
 
     RecordingCanvas canvas(871, 410);
-    const Drawn drawn = DrawAndRead(P::StateOfMatter, 40, temperature, canvas);
+    const Drawn drawn = DrawAndRead(P::StateOfMatter, temperature, canvas);
     QCOMPARE(drawn.title, title);
     QCOMPARE(drawn.captions,
              (QStringList{"unbekannt", "fest", "flüssig", "gasförmig", "künstlich"}));
@@ -116,26 +112,16 @@ void TestLegend::stateOfMatterTitle() {
         QVERIFY(text.at.y != 89 || text.at.x != 220);
 }
 
-void TestLegend::positions_data() {
-    QTest::addColumn<int>("cellWidth");
-    QTest::addColumn<int>("s");
-    QTest::newRow("narrow layout") << 40 << 0;
-    QTest::newRow("wide layout") << 52 << 50;
-}
-
 void TestLegend::positions() {
-    QFETCH(int, cellWidth);
-    QFETCH(int, s);
-
     RecordingCanvas canvas(871, 410);
-    const Drawn drawn = DrawAndRead(P::MeltingPoint, cellWidth, 20, canvas);
-    QCOMPARE(drawn.swatches, 10); // each at its place for this layout
-    QVERIFY(s == 0 ? drawn.boxAt190 : drawn.boxAt240);
-    QCOMPARE(canvas.texts[0].at, (platform::Point{s + 194, 36}));
-    QCOMPARE(canvas.texts[1].at, (platform::Point{s + 220, 49}));  // class 0
-    QCOMPARE(canvas.texts[5].at, (platform::Point{s + 220, 89}));  // class 4
-    QCOMPARE(canvas.texts[6].at, (platform::Point{s + 340, 49}));  // class 5
-    QCOMPARE(canvas.texts[10].at, (platform::Point{s + 340, 89})); // class 9
+    const Drawn drawn = DrawAndRead(P::MeltingPoint, 20, canvas);
+    QCOMPARE(drawn.swatches, 10); // each at its place
+    QVERIFY(drawn.boxAt190);
+    QCOMPARE(canvas.texts[0].at, (platform::Point{194, 36}));
+    QCOMPARE(canvas.texts[1].at, (platform::Point{220, 49}));  // class 0
+    QCOMPARE(canvas.texts[5].at, (platform::Point{220, 89}));  // class 4
+    QCOMPARE(canvas.texts[6].at, (platform::Point{340, 49}));  // class 5
+    QCOMPARE(canvas.texts[10].at, (platform::Point{340, 89})); // class 9
     for (std::size_t i = 0; i < canvas.texts.size(); ++i) {
         QCOMPARE(canvas.texts[i].state.fontPoints, 8);
         QVERIFY(canvas.texts[i].state.brushStyle == platform::Style::Clear);
@@ -161,7 +147,7 @@ void TestLegend::drawingStateOnReturn() {
     RecordingCanvas canvas(871, 410);
     canvas.SetFont("Verdana", 10);
     canvas.SetPenColour(0x123456);
-    table::DrawLegend(canvas, table::PropertyOf(kind), 40, 20);
+    table::DrawLegend(canvas, table::PropertyOf(kind), 20);
     QCOMPARE(canvas.State().fontPoints, 10);
     QCOMPARE(canvas.State().fontName, std::string("Verdana"));
     QVERIFY(canvas.State().penStyle == platform::Style::Solid);

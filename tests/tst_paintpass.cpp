@@ -201,10 +201,6 @@ void TestPaintPass::headings_data() {
     const int y[16] = {13, 53, 133, 133, 133, 133, 133, 133, 133, 133, 53, 53, 53, 53, 53, 13};
     for (int i = 0; i < 16; ++i)
         QTest::addRow("%s at 40", texts[i]) << 40 << i << texts[i] << x40[i] << y[i];
-    QTest::newRow("Ia at 52 has no pitch term") << 52 << 0 << "Ia" << 86 << 13;
-    QTest::newRow("IIa at 52 drops the shift") << 52 << 1 << "IIa" << 137 << 53;
-    QTest::newRow("VIIIb at 52") << 52 << 7 << "VIIIb" << 442 << 133;
-    QTest::newRow("VIIIa at 52") << 52 << 15 << "VIIIa" << 960 << 13;
 }
 
 void TestPaintPass::headings() {
@@ -239,7 +235,6 @@ void TestPaintPass::cellTexts_data() {
     QTest::newRow("Fe at 40") << 40 << 26 << QPoint(353, 152) << QPoint(358, 168) << "Fe";
     QTest::newRow("Lu at 40") << 40 << 71 << QPoint(713, 314) << QPoint(718, 330) << "Lu";
     QTest::newRow("Lr at 40") << 40 << 103 << QPoint(713, 356) << QPoint(718, 372) << "Lr";
-    QTest::newRow("Fe at 52") << 52 << 26 << QPoint(439, 152) << QPoint(450, 168) << "Fe";
     QTest::newRow("Nh at 40") << 40 << 113 << QPoint(553, 272) << QPoint(558, 288) << "Nh";
     QTest::newRow("Fl at 40") << 40 << 114 << QPoint(593, 272) << QPoint(598, 288) << "Fl";
     QTest::newRow("Mc at 40") << 40 << 115 << QPoint(633, 272) << QPoint(638, 288) << "Mc";
@@ -292,9 +287,7 @@ void TestPaintPass::cellPixels_data() {
     QTest::newRow("118 bottom edge grey") << 40 << 770 << 309 << uint(kGrey);
     QTest::newRow("117 bottom edge grey") << 40 << 730 << 309 << uint(kGrey);
     QTest::newRow("117 right edge grey") << 40 << 748 << 290 << uint(kGrey);
-    QTest::newRow("column 15 pushed out at 52") << 52 << 860 << 109 << uint(kGrey);
     QTest::newRow("nothing there at 40") << 40 << 860 << 109 << uint(kWhite);
-    QTest::newRow("H wider at 52") << 52 << 120 << 69 << uint(kBlack);
 }
 
 void TestPaintPass::cellPixels() {
