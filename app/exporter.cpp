@@ -317,14 +317,11 @@ std::variant<table::ViewState, Failure> ReadView(const QCommandLineParser& parse
         view.palette = table::Palette::Grey;
     if (parser.isSet(options.palette)) {
         const QString colours = parser.value(options.palette);
-        table::Palette palette = table::Palette::Classic;
-        if (colours.compare("kontrast", Qt::CaseInsensitive) == 0)
-            palette = table::Palette::Kontrast;
-        else if (colours.compare("grau", Qt::CaseInsensitive) == 0)
-            palette = table::Palette::Grey;
-        else if (colours.compare("klassisch", Qt::CaseInsensitive) != 0)
+        const std::optional<table::Palette> named = table::PaletteNamed(colours.toStdString());
+        if (!named)
             return Usage("unbekannte Farben " + Quoted(colours) +
                          ", erwartet wird klassisch, kontrast oder grau");
+        const table::Palette palette = *named;
         if (parser.isSet(options.grey) && palette != table::Palette::Grey)
             return Usage("--grey und --palette nennen verschiedene Farben");
         view.palette = palette;
@@ -470,9 +467,7 @@ std::optional<Failure> Perform(const Job& job, QIODevice& out) {
             bytes = TableSvg(job.view);
             break;
         case Job::Format::Pdf:
-            bytes = TablePdf(
-                job.view, job.page,
-                QStringLiteral("Periodensystem %1").arg(QCoreApplication::applicationVersion()));
+            bytes = TablePdf(job.view, job.page, PageFooter());
             break;
         }
         break;

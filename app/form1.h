@@ -38,10 +38,11 @@ public:
 
     // The zoom of the whole window on top of the desktop's factor: controls, fonts and pictures
     // at that size, sharp. Ctrl++ and Ctrl+- go through the steps, Ctrl+0 back to 1.
-    static constexpr double kMinZoom = 0.5;
-    static constexpr double kMaxZoom = 3.0;
     static constexpr std::array<int, 13> kZoomSteps{50,  67,  75,  80,  90,  100, 110,
                                                     125, 150, 175, 200, 250, 300}; // percent
+    // The range of every zoom, the first and last step; --zoom takes it in percent.
+    static constexpr double kMinZoom = kZoomSteps.front() / 100.0;
+    static constexpr double kMaxZoom = kZoomSteps.back() / 100.0;
 
     explicit Form1(QWidget* parent = nullptr);
 

@@ -131,10 +131,14 @@ std::variant<StartOptions, Answer, QString> ReadStartOptions(const QStringList& 
     const QStringList arguments = WithoutQtOptions(given);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Vergrößerung des Fensters in Prozent (50 bis "
-                                                 "300), etwa 150 für den Beamer."),
-                                  QStringLiteral("Prozent"));
+    constexpr int kMinPercent = pse::app::Form1::kZoomSteps.front();
+    constexpr int kMaxPercent = pse::app::Form1::kZoomSteps.back();
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Vergrößerung des Fensters in Prozent (%1 bis %2), etwa 150 für den Beamer.")
+            .arg(kMinPercent)
+            .arg(kMaxPercent),
+        QStringLiteral("Prozent"));
     const QCommandLineOption palette(QStringLiteral("palette"),
                                      QStringLiteral("Farben der Klassen: klassisch oder kontrast "
                                                     "(kontrastreich, auch bei "
@@ -176,19 +180,23 @@ std::variant<StartOptions, Answer, QString> ReadStartOptions(const QStringList& 
         return QStringLiteral("periodensystem: die Optionen lassen sich nicht lesen");
     }
     if (parser.isSet(help))
-        return Answer{QStringLiteral(
-            "Aufruf: periodensystem [--zoom PROZENT] [--palette FARBEN]\n"
-            "Das Periodensystem der Elemente, nach einer von zwanzig Eigenschaften gef\u00E4rbt.\n"
-            "\n"
-            "  --zoom PROZENT    Vergr\u00F6\u00DFerung des Fensters, 50 bis 300 (etwa 150 "
-            "f\u00FCr den Beamer)\n"
-            "  --palette FARBEN  klassisch oder kontrast (kontrastreich, auch bei "
-            "Farbsehschw\u00E4che)\n"
-            "  -h, --help        diese Hilfe\n"
-            "  -v, --version     die Version\n"
-            "\n"
-            "Dazu die Optionen von Qt wie -platform, -display und -style.\n"
-            "Im Fenster listet F1 alle Tastenk\u00FCrzel.\n")};
+        return Answer{
+            QStringLiteral(
+                "Aufruf: periodensystem [--zoom PROZENT] [--palette FARBEN]\n"
+                "Das Periodensystem der Elemente, nach einer von zwanzig Eigenschaften "
+                "gef\u00E4rbt.\n"
+                "\n"
+                "  --zoom PROZENT    Vergr\u00F6\u00DFerung des Fensters, %1 bis %2 (etwa 150 "
+                "f\u00FCr den Beamer)\n"
+                "  --palette FARBEN  klassisch oder kontrast (kontrastreich, auch bei "
+                "Farbsehschw\u00E4che)\n"
+                "  -h, --help        diese Hilfe\n"
+                "  -v, --version     die Version\n"
+                "\n"
+                "Dazu die Optionen von Qt wie -platform, -display und -style.\n"
+                "Im Fenster listet F1 alle Tastenk\u00FCrzel.\n")
+                .arg(kMinPercent)
+                .arg(kMaxPercent)};
     if (parser.isSet(version))
         return Answer{pse::app::PageFooter() + u'\n'};
     if (!parser.positionalArguments().isEmpty())
@@ -199,18 +207,23 @@ std::variant<StartOptions, Answer, QString> ReadStartOptions(const QStringList& 
         const QString text = parser.value(zoom);
         bool ok = false;
         const int percent = text.toInt(&ok);
-        if (!ok || percent < 50 || percent > 300 || text.startsWith(u'+') || text.startsWith(u' '))
+        if (!ok || percent < kMinPercent || percent > kMaxPercent || text.startsWith(u'+') ||
+            text.startsWith(u' '))
             return QStringLiteral("periodensystem: ung\u00FCltige Vergr\u00F6\u00DFerung "
                                   "\u201E%1\u201C f\u00FCr %2, erwartet wird eine ganze Zahl "
-                                  "von 50 bis 300")
-                .arg(text, writtenAs(QStringLiteral("zoom")));
+                                  "von %3 bis %4")
+                .arg(text, writtenAs(QStringLiteral("zoom")), QString::number(kMinPercent),
+                     QString::number(kMaxPercent));
         options.zoom = percent / 100.0;
     }
     if (parser.isSet(palette)) {
         const QString text = parser.value(palette);
-        if (text.compare(QStringLiteral("kontrast"), Qt::CaseInsensitive) == 0)
-            options.palette = pse::table::Palette::Kontrast;
-        else if (text.compare(QStringLiteral("klassisch"), Qt::CaseInsensitive) != 0)
+        // The window has no grey: its print dialog chooses that for a greyscale printer.
+        const std::optional<pse::table::Palette> named =
+            pse::table::PaletteNamed(text.toStdString());
+        if (named && *named != pse::table::Palette::Grey)
+            options.palette = *named;
+        else
             return QStringLiteral("periodensystem: unbekannte Farben \u201E%1\u201C f\u00FCr "
                                   "%2, erwartet wird klassisch oder kontrast")
                 .arg(text, writtenAs(QStringLiteral("palette")));

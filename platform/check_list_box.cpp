@@ -1,10 +1,11 @@
 #include "check_list_box.h"
 
+#include "fixed_height_delegate.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <mutex>
@@ -14,20 +15,6 @@
 namespace pse::platform {
 
 namespace {
-
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    explicit FixedHeightDelegate(CheckListBox* list)
-        : QStyledItemDelegate(list)
-        , list_(*list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight()};
-    }
-
-private:
-    const CheckListBox& list_;
-};
 
 // The list as a screen reader finds it: its items are check boxes, so that their marks are told
 // ("angekreuzt", "nicht angekreuzt"), and can be toggled by the reader's action.
@@ -150,7 +137,7 @@ CheckListBox::CheckListBox(QWidget* parent, const QColor& background, int itemHe
     static std::once_flag accessible; // Qt keeps a global list of factories; one entry is enough
     std::call_once(accessible, [] { QAccessible::installFactory(&CheckListFactory); });
     setFrameShape(QFrame::NoFrame);
-    setItemDelegate(new FixedHeightDelegate(this));
+    setItemDelegate(new FixedHeightDelegate(this, [this] { return itemHeight_; }));
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     QPalette colours = palette();

@@ -1,10 +1,10 @@
 #include "surface_accessible.h"
 
 #include "paint_box.h"
+#include "zoom_layout.h"
 
 #include <QAccessibleWidget>
 
-#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -100,12 +100,8 @@ public:
 
     // A rectangle of logical surface pixels on the screen, at the surface's zoom.
     QRect ScreenRect(const QRect& logical) const {
-        const double zoom = Box()->Zoom();
-        const QPoint topLeft(int(std::floor(logical.left() * zoom + 0.5)),
-                             int(std::floor(logical.top() * zoom + 0.5)));
-        const QPoint end(int(std::floor((logical.right() + 1) * zoom + 0.5)),
-                         int(std::floor((logical.bottom() + 1) * zoom + 0.5)));
-        return QRect(Box()->mapToGlobal(topLeft), Box()->mapToGlobal(end) - QPoint(1, 1));
+        const QRect zoomed = Zoomed(logical, Box()->Zoom());
+        return QRect(Box()->mapToGlobal(zoomed.topLeft()), zoomed.size());
     }
 
 private:

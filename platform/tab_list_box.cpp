@@ -1,9 +1,10 @@
 #include "tab_list_box.h"
 
+#include "fixed_height_delegate.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -18,15 +19,11 @@ int TabStop(const QFontMetrics& metrics, int units) {
     return std::max(1, units * AverageCharWidth(metrics) / 4);
 }
 
-class TabbedTextDelegate : public QStyledItemDelegate {
+class TabbedTextDelegate : public FixedHeightDelegate {
 public:
     explicit TabbedTextDelegate(TabListBox* list)
-        : QStyledItemDelegate(list)
+        : FixedHeightDelegate(list, [list] { return list->ItemHeight(); })
         , list_(*list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight()};
-    }
 
     // The item's panel (selection, focus) as the style draws it, then the text segment by
     // segment, each tab advancing to the next stop.

@@ -1,10 +1,11 @@
 #include "zoom_layout.h"
 
+#include "canvas.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
 #include <algorithm>
-#include <cmath>
 
 namespace pse::platform {
 
@@ -18,7 +19,7 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 }
 
 int Zoomed(int length, double zoom) {
-    return int(std::floor(double(length) * zoom + 0.5));
+    return Canvas::EdgeAt(length, zoom);
 }
 
 QRect Zoomed(const QRect& rect, double zoom) {

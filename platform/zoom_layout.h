@@ -28,7 +28,7 @@ private:
     double zoom_;
 };
 
-// A logical length at a zoom factor, edges rounded as the canvas rounds them: floor(v z + 1/2).
+// A logical length at a zoom factor, rounded as the canvas rounds its edges (Canvas::EdgeAt).
 int Zoomed(int length, double zoom);
 // A logical rectangle at a zoom factor: its edges zoomed, so that neighbours still touch.
 QRect Zoomed(const QRect& rect, double zoom);

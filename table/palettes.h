@@ -4,8 +4,11 @@
 
 #include "canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace pse::table {
 
@@ -51,6 +54,23 @@ inline constexpr std::array<ClassFill, 10> kKontrast{{
     {0xBD012D, 0xFFFFFF},
     {0x2C1C56, 0xFFFFFF},
 }};
+
+// The palette's name as the window's and the export tool's --palette take it: "klassisch",
+// "kontrast" or "grau".
+inline constexpr std::array<std::string_view, 3> kPaletteNames{"klassisch", "grau", "kontrast"};
+static_assert(int(Palette::Classic) == 0 && int(Palette::Grey) == 1 && int(Palette::Kontrast) == 2,
+              "kPaletteNames in the enum's order");
+
+// The palette that `name` names, compared without regard to ASCII case; none for anything else.
+constexpr std::optional<Palette> PaletteNamed(std::string_view name) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    };
+    for (std::size_t i = 0; i < kPaletteNames.size(); ++i)
+        if (std::ranges::equal(name, kPaletteNames[i], {}, lower))
+            return Palette(i);
+    return std::nullopt;
+}
 
 constexpr platform::Colour ClassColour(Palette palette, int klass) {
     const auto index = static_cast<std::size_t>(klass);
