@@ -154,6 +154,10 @@ bool IsLetter(const Char& c) {
     return c.kind == Kind::Upper || c.kind == Kind::Lower;
 }
 
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
@@ -191,8 +195,9 @@ bool ReadsStrictly(std::string_view letters) {
 }
 
 // The run of letters split into symbols read without regard to case and written in their own
-// case; of the splits, the one with the fewest changed letters (`fewestChanges`) or the one with
-// the most symbols, each breaking ties by the other. No value when no split exists.
+// case, keeping every lower-case letter that follows a capital; of the splits, the one with the
+// fewest changed letters (`fewestChanges`) or the one with the most symbols, each breaking ties by
+// the other. No value when no split exists.
 std::optional<std::string> Recased(std::string_view letters, bool fewestChanges) {
     constexpr int kNone = std::numeric_limits<int>::max();
     struct Best {
@@ -220,8 +225,18 @@ std::optional<std::string> Recased(std::string_view letters, bool fewestChanges)
                 continue;
             const std::string_view symbol = data::ElementSymbol(*z);
             int changes = before.changes;
-            for (std::size_t k = 0; k < length; ++k)
-                changes += symbol[k] != letters[end - length + k];
+            bool keepsSymbolStarts = true;
+            for (std::size_t k = 0; k < length; ++k) {
+                const std::size_t at = end - length + k;
+                const bool changed = symbol[k] != letters[at];
+                changes += changed;
+                // A lower-case letter after a capital was written as part of that symbol: "Uus"
+                // is an unknown symbol, not "UUS" mistyped.
+                if (changed && at > 0 && IsUpper(letters[at - 1]) && !IsUpper(letters[at]))
+                    keepsSymbolStarts = false;
+            }
+            if (!keepsSymbolStarts)
+                continue;
             if (better(changes, before.symbols + 1, best[end]))
                 best[end] = {changes, before.symbols + 1, end - length, *z};
         }
