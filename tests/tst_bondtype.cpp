@@ -30,44 +30,45 @@ void TestBondType::pairs_data() {
     QTest::addColumn<Kind>("at04"); // thresholds 0,4 / 1,7
     QTest::addColumn<Kind>("at05"); // thresholds 0,5 / 1,8
 
-    // ΔEN by hand from the "[Neg]" values (Allred-Rochow, H 2,10).
+    // ΔEN by hand from the "[EN2]" values (Pauling, revised: H 2,20, C 2,55, Cl 3,16).
     const auto Row = [](const char* a, const char* b, int delta, Kind at04, Kind at05) {
         QTest::newRow((QByteArray(a) + "-" + b).constData())
             << QString(a) << QString(b) << delta << at04 << at05;
     };
     Row("H", "H", 0, Kind::NonPolar, Kind::NonPolar);
     Row("Cl", "Cl", 0, Kind::NonPolar, Kind::NonPolar);
-    Row("C", "S", 6, Kind::NonPolar, Kind::NonPolar);
-    Row("P", "H", 4, Kind::NonPolar, Kind::NonPolar);
-    Row("C", "Cl", 33, Kind::NonPolar, Kind::NonPolar);
-    Row("H", "S", 34, Kind::NonPolar, Kind::NonPolar);
-    Row("Si", "H", 36, Kind::NonPolar, Kind::NonPolar);
-    Row("H", "C", 40, Kind::Polar, Kind::NonPolar); // on the lower edge of 0,4
-    Row("N", "O", 43, Kind::Polar, Kind::NonPolar);
-    Row("Mn", "H", 50, Kind::Polar, Kind::Polar); // on the lower edge of 0,5; Mn is a metal
-    Row("H", "Cl", 73, Kind::Polar, Kind::Polar);
-    Row("H", "N", 97, Kind::Polar, Kind::Polar);
-    Row("C", "O", 100, Kind::Polar, Kind::Polar);
-    Row("S", "O", 106, Kind::Polar, Kind::Polar);
-    Row("Al", "Cl", 136, Kind::Polar, Kind::Polar);
-    Row("Be", "Cl", 136, Kind::Polar, Kind::Polar);
-    Row("H", "O", 140, Kind::Polar, Kind::Polar);
-    Row("Ca", "Br", 170, Kind::Polar, Kind::Polar); // on the upper edge of 1,7
-    Row("Si", "O", 176, Kind::Ionic, Kind::Polar);
-    Row("Co", "O", 180, Kind::Ionic, Kind::Polar); // on the upper edge of 1,8
-    Row("Na", "Cl", 182, Kind::Ionic, Kind::Ionic);
-    Row("K", "Br", 183, Kind::Ionic, Kind::Ionic);
-    Row("H", "F", 200, Kind::Ionic, Kind::Ionic);
-    Row("B", "F", 209, Kind::Ionic, Kind::Ionic);
-    Row("Mg", "O", 227, Kind::Ionic, Kind::Ionic);
-    Row("Ca", "O", 246, Kind::Ionic, Kind::Ionic);
-    Row("Al", "F", 263, Kind::Ionic, Kind::Ionic);
-    Row("Li", "F", 313, Kind::Ionic, Kind::Ionic);
-    Row("Na", "K", 10, Kind::Metallic, Kind::Metallic);
-    Row("Fe", "Cu", 11, Kind::Metallic, Kind::Metallic);
-    Row("Cu", "Zn", 9, Kind::Metallic, Kind::Metallic);
-    Row("Ce", "Fe", 58, Kind::Metallic, Kind::Metallic); // a lanthanide
-    Row("U", "Cs", 36, Kind::Metallic, Kind::Metallic);  // an actinide
+    Row("P", "H", 1, Kind::NonPolar, Kind::NonPolar);
+    Row("C", "S", 3, Kind::NonPolar, Kind::NonPolar);
+    Row("Si", "H", 30, Kind::NonPolar, Kind::NonPolar);
+    Row("C", "H", 35, Kind::NonPolar, Kind::NonPolar);
+    Row("H", "S", 38, Kind::NonPolar, Kind::NonPolar);
+    Row("N", "O", 40, Kind::Polar, Kind::NonPolar); // on the lower edge of 0,4
+    Row("C", "N", 49, Kind::Polar, Kind::NonPolar);
+    Row("Cl", "I", 50, Kind::Polar, Kind::Polar); // on the lower edge of 0,5
+    Row("C", "Cl", 61, Kind::Polar, Kind::Polar);
+    Row("H", "N", 84, Kind::Polar, Kind::Polar);
+    Row("S", "O", 86, Kind::Polar, Kind::Polar);
+    Row("C", "O", 89, Kind::Polar, Kind::Polar);
+    Row("H", "Cl", 96, Kind::Polar, Kind::Polar);
+    Row("H", "O", 124, Kind::Polar, Kind::Polar);
+    Row("Si", "O", 154, Kind::Polar, Kind::Polar);
+    Row("Al", "Cl", 155, Kind::Polar, Kind::Polar);
+    Row("Be", "Cl", 159, Kind::Polar, Kind::Polar);
+    Row("F", "Pt", 170, Kind::Polar, Kind::Polar); // on the upper edge of 1,7; Pt is a metal
+    Row("H", "F", 178, Kind::Ionic, Kind::Polar);
+    Row("As", "F", 180, Kind::Ionic, Kind::Polar); // on the upper edge of 1,8
+    Row("B", "F", 194, Kind::Ionic, Kind::Ionic);
+    Row("Mg", "O", 213, Kind::Ionic, Kind::Ionic);
+    Row("K", "Br", 214, Kind::Ionic, Kind::Ionic);
+    Row("Na", "Cl", 223, Kind::Ionic, Kind::Ionic);
+    Row("Al", "F", 237, Kind::Ionic, Kind::Ionic);
+    Row("Ca", "O", 244, Kind::Ionic, Kind::Ionic);
+    Row("Li", "F", 300, Kind::Ionic, Kind::Ionic);
+    Row("Fe", "Cu", 7, Kind::Metallic, Kind::Metallic);
+    Row("Na", "K", 11, Kind::Metallic, Kind::Metallic);
+    Row("Cu", "Zn", 25, Kind::Metallic, Kind::Metallic);
+    Row("U", "Cs", 59, Kind::Metallic, Kind::Metallic);  // an actinide
+    Row("Ce", "Fe", 71, Kind::Metallic, Kind::Metallic); // a lanthanide
     Row("Fe", "Lr", -1, Kind::Metallic, Kind::Metallic); // metals without a value still bond so
     Row("Na", "Ne", -1, Kind::Unknown, Kind::Unknown);
     Row("He", "He", -1, Kind::Unknown, Kind::Unknown);
@@ -113,35 +114,34 @@ void TestBondType::text_data() {
     const QString limits05 = "Grenzen: ΔEN unter 0,5 unpolare Elektronenpaarbindung, 0,5 bis 1,8 "
                              "polare Elektronenpaarbindung, über 1,8 Ionenbindung; zwei Metalle: "
                              "Metallbindung";
-    const QString scale = "Elektronegativitäten nach Allred und Rochow (Wasserstoff nach Pauling), "
-                          "wie in den Details der Elemente";
+    const QString scale = "Elektronegativitäten nach Pauling (revidierte Werte)";
     QTest::newRow("ionic") << "Na"
                            << "Cl" << false
-                           << QStringList{"ΔEN(Na, Cl) = 1,82: Ionenbindung",
-                                          "EN(Na) = 1,01 (Natrium, ein Metall)",
-                                          "EN(Cl) = 2,83 (Chlor)", limits04, scale};
+                           << QStringList{"ΔEN(Na, Cl) = 2,23: Ionenbindung",
+                                          "EN(Na) = 0,93 (Natrium, ein Metall)",
+                                          "EN(Cl) = 3,16 (Chlor)", limits04, scale};
     QTest::newRow("other thresholds")
         << "Si"
         << "O" << true
-        << QStringList{"ΔEN(Si, O) = 1,76: polare Elektronenpaarbindung",
-                       "EN(Si) = 1,74 (Silizium)", "EN(O) = 3,50 (Sauerstoff)", limits05, scale};
+        << QStringList{"ΔEN(Si, O) = 1,54: polare Elektronenpaarbindung",
+                       "EN(Si) = 1,90 (Silizium)", "EN(O) = 3,44 (Sauerstoff)", limits05, scale};
     QTest::newRow("metals") << "Na"
                             << "K" << false
-                            << QStringList{"ΔEN(Na, K) = 0,10: Metallbindung (zwei Metalle)",
-                                           "EN(Na) = 1,01 (Natrium, ein Metall)",
-                                           "EN(K) = 0,91 (Kalium, ein Metall)", limits04, scale};
+                            << QStringList{"ΔEN(Na, K) = 0,11: Metallbindung (zwei Metalle)",
+                                           "EN(Na) = 0,93 (Natrium, ein Metall)",
+                                           "EN(K) = 0,82 (Kalium, ein Metall)", limits04, scale};
     QTest::newRow("noble gas") << "Ne"
                                << "F" << false
                                << QStringList{"ΔEN(Ne, F): keine Angabe, Neon hat keinen "
                                               "Elektronegativitätswert",
-                                              "EN(Ne) = kein Wert (Neon)", "EN(F) = 4,10 (Fluor)",
+                                              "EN(Ne) = kein Wert (Neon)", "EN(F) = 3,98 (Fluor)",
                                               limits04, scale};
     QTest::newRow("metal without a value")
         << "Fe"
         << "Lr" << false
         << QStringList{"ΔEN(Fe, Lr): keine Angabe, Lawrencium hat keinen "
                        "Elektronegativitätswert; Metallbindung (zwei Metalle)",
-                       "EN(Fe) = 1,64 (Eisen, ein Metall)",
+                       "EN(Fe) = 1,83 (Eisen, ein Metall)",
                        "EN(Lr) = kein Wert (Lawrencium, ein Metall)", limits04, scale};
 }
 

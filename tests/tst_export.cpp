@@ -491,17 +491,17 @@ void TestExport::calculators_data() {
                                 << mass("H\xE2\x82\x82O");
     QTest::newRow("bond by symbols") << QStringList{"--bond", "Na", "Cl"}
                                      << QByteArray("\xCE\x94"
-                                                   "EN(Na, Cl) = 1,82: Ionenbindung")
+                                                   "EN(Na, Cl) = 2,23: Ionenbindung")
                                      << bond(11, 17);
     QTest::newRow("bond by numbers") << QStringList{"--bond", "11", "17"}
                                      << QByteArray("\xCE\x94"
-                                                   "EN(Na, Cl) = 1,82: Ionenbindung")
+                                                   "EN(Na, Cl) = 2,23: Ionenbindung")
                                      << bond(11, 17);
     QTest::newRow("bond at 0,5/1,8")
-        << QStringList{"--bond", "Si", "O", "--bond-thresholds", "0,5/1,8"}
+        << QStringList{"--bond", "As", "F", "--bond-thresholds", "0,5/1,8"}
         << QByteArray("\xCE\x94"
-                      "EN(Si, O) = 1,76: polare Elektronenpaarbindung")
-        << bond(14, 8, tools::kThresholds05);
+                      "EN(As, F) = 1,80: polare Elektronenpaarbindung")
+        << bond(33, 9, tools::kThresholds05);
 }
 
 // The calculators' text on standard output, as the tools library builds it for the window.

@@ -5,7 +5,9 @@
 #include "numbers.h"
 #include "string_tables.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace pse::tools {
 
@@ -26,14 +28,24 @@ std::string NoValue(int z) {
 } // namespace
 
 std::optional<int> Electronegativity(int z) {
-    static const std::optional<data::PropertySection> section = data::SectionLookup("[Neg]");
-    if (!section)
+    // The "[EN2]" section: Pauling's values as revised by Allred (1961), in hundredths, "-" where
+    // there is none. It ends before the last elements, so its lines are read up to the next
+    // section's header only.
+    static const std::array<std::optional<int>, data::kElementCount> values = [] {
+        std::array<std::optional<int>, data::kElementCount> read{};
+        const std::optional<data::PropertySection> section = data::SectionLookup("[EN2]");
+        for (int element = 1; section && element <= data::kElementCount; ++element) {
+            const std::string_view line = section->Line(element);
+            if (line.starts_with('['))
+                break;
+            if (const std::optional<int> value = data::ParseInteger(line); value && *value > 0)
+                read[std::size_t(element - 1)] = *value;
+        }
+        return read;
+    }();
+    if (z < 1 || z > data::kElementCount)
         return std::nullopt;
-    const std::optional<double> value = data::ParseNumber(section->Line(z));
-    // Values have two decimals; rounded to hundredths, differences are exact.
-    if (!value || !(*value > 0) || *value > 10)
-        return std::nullopt;
-    return int(std::lround(*value * 100));
+    return values[std::size_t(z - 1)];
 }
 
 bool IsMetal(int z) {
@@ -102,8 +114,7 @@ std::vector<std::string> BondLines(const Bond& bond) {
     lines.push_back("Grenzen: \u0394EN unter " + polar + " unpolare Elektronenpaarbindung, " +
                     polar + " bis " + ionic + " polare Elektronenpaarbindung, \u00FCber " + ionic +
                     " Ionenbindung; zwei Metalle: Metallbindung");
-    lines.push_back("Elektronegativit\u00E4ten nach Allred und Rochow (Wasserstoff nach Pauling), "
-                    "wie in den Details der Elemente");
+    lines.push_back("Elektronegativit\u00E4ten nach Pauling (revidierte Werte)");
     return lines;
 }
 

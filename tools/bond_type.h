@@ -1,7 +1,7 @@
 #pragma once
 
-// The bond type of two elements from the difference of their electronegativities (ΔEN), with
-// the values the element details show (the "[Neg]" section: Allred-Rochow, hydrogen 2,10).
+// The bond type of two elements from the difference of their Pauling electronegativities (ΔEN),
+// as schoolbooks print them (H 2,20, C 2,55, Cl 3,16).
 
 #include <optional>
 #include <string>
@@ -26,7 +26,7 @@ enum class BondKind {
     Unknown,  // an element without an electronegativity, not both metals
 };
 
-// Element z's electronegativity in hundredths; no value where the table has none ("0").
+// Element z's Pauling electronegativity in hundredths; no value where the table has none.
 std::optional<int> Electronegativity(int z);
 
 // Whether element z is a metal by its "Metalle, Nichtmetalle" class (light and heavy metals,
@@ -50,7 +50,7 @@ Bond ClassifyBond(int first, int second, BondThresholds thresholds = kThresholds
 std::string BondKindName(BondKind kind);
 
 // The result as the window shows it, one text per line. The first names ΔEN and the type:
-// "ΔEN(Na, Cl) = 1,82: Ionenbindung", or "ΔEN(Na, Ne): keine Angabe, Neon hat keinen
+// "ΔEN(Na, Cl) = 2,23: Ionenbindung", or "ΔEN(Na, Ne): keine Angabe, Neon hat keinen
 // Elektronegativitätswert"; then each element's value, and the thresholds used.
 std::vector<std::string> BondLines(const Bond& bond);
 
