@@ -30,6 +30,7 @@ bench: deps
 	@cmake -S . -B build-bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target bench_all
 	@build-bench/bench/benchmarks
+	@build-bench/bench/bench_formula
 	@build-bench/bench/bench_paint --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 bench-startup: deps
@@ -39,7 +40,7 @@ bench-startup: deps
 
 # Each target fuzzes for its share of FUZZ_SECONDS, at least 5 seconds, from its seeds in
 # fuzz/seeds/<name> and the corpus it grew before in build-fuzz/corpus/<name>.
-FUZZ_TARGETS := numbers isotopes value_extraction spin_edit
+FUZZ_TARGETS := numbers isotopes value_extraction spin_edit formula
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,10 +1,13 @@
 #include "exporter.h"
 
+#include "bond_type.h"
 #include "element_tables.h"
+#include "german_number.h"
 #include "grid_geometry.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
 #include "listing.h"
+#include "molar_mass.h"
 #include "number_format.h"
 #include "numbers.h"
 #include "paint_pass.h"
@@ -156,15 +159,34 @@ struct Options {
     QCommandLineOption page{"page", "Papierformat einer PDF-Seite: A4, A3 oder letter. Vorgabe A4.",
                             "FORMAT"};
     QCommandLineOption portrait{"portrait", "Stellt eine PDF-Seite hoch statt quer."};
+    QCommandLineOption molarMass{"molar-mass",
+                                 "Gibt die molare Masse der Formel <FORMEL> aus, etwa "
+                                 "CuSO4\u00B75H2O oder [Fe(CN)6]4-, mit den Massenanteilen der "
+                                 "Elemente, und endet. Die erste Zeile lautet M(FORMEL) = ... "
+                                 "g/mol; eine ung\u00FCltige Formel endet mit 1.",
+                                 "FORMEL"};
+    QCommandLineOption mass{"mass",
+                            "Masse in Gramm zu --molar-mass, mit Dezimalkomma oder -punkt: gibt "
+                            "auch die Stoffmenge n = m/M aus.",
+                            "G"};
+    QCommandLineOption bond{"bond",
+                            "Gibt \u0394EN und den Bindungstyp der Elemente <A> und B aus, B "
+                            "als Argument danach: --bond Na Cl (Symbole oder Ordnungszahlen), "
+                            "und endet.",
+                            "A"};
+    QCommandLineOption bondThresholds{"bond-thresholds",
+                                      "Grenzen der Bindungstypen zu --bond: 0,4/1,7 oder "
+                                      "0,5/1,8. Vorgabe 0,4/1,7.",
+                                      "GRENZEN"};
     QCommandLineOption listProperties{"list-properties",
                                       "Listet die Nummern und Bezeichnungen der Eigenschaften, "
                                       "mit --output in jene Datei (.txt), und endet."};
 
     // In the order of the help.
     std::vector<const QCommandLineOption*> All() const {
-        return {&property, &year,     &temperature,    &hide,  &blank,
-                &grey,     &palette,  &element,        &scale, &output,
-                &page,     &portrait, &listProperties, &help,  &version};
+        return {&property, &year,           &temperature,    &hide, &blank,    &grey,      &palette,
+                &element,  &scale,          &output,         &page, &portrait, &molarMass, &mass,
+                &bond,     &bondThresholds, &listProperties, &help, &version};
     }
 
     explicit Options(QCommandLineParser& parser) {
@@ -211,6 +233,8 @@ QString HelpText(const Options& options) {
         indent = std::max(indent, column.size() + 2);
 
     QString help = "Aufruf: " + QString::fromUtf8(kToolName) + " [Optionen] --output DATEI\n" +
+                   "       " + QString::fromUtf8(kToolName) + " --molar-mass FORMEL [--mass G]\n" +
+                   "       " + QString::fromUtf8(kToolName) + " --bond A B\n" +
                    Wrapped({},
                            "Schreibt das Periodensystem, die Details eines Elements oder seine "
                            "Isotopengrafik f\u00FCr Unterrichtsmaterial, so wie das Fenster sie "
@@ -504,6 +528,90 @@ std::optional<Failure> ListProperties(const QCommandLineParser& parser, const Op
     return Write(output, out, list);
 }
 
+// A formula's or an element pair's result takes no option but its own `allowed` ones.
+std::optional<Failure> OnlyWith(const QCommandLineParser& parser, const Options& options,
+                                const QCommandLineOption& tool,
+                                std::initializer_list<const QCommandLineOption*> allowed) {
+    for (const QCommandLineOption* option : options.All())
+        if (option != &tool && parser.isSet(*option) &&
+            std::find(allowed.begin(), allowed.end(), option) == allowed.end())
+            return Usage(Dashed(option->names().last()) + " gilt nicht f\u00FCr " +
+                         Dashed(tool.names().last()));
+    return std::nullopt;
+}
+
+// A bad formula is no usage error: the tool ran and found the formula wrong.
+constexpr int kExitBadFormula = 1;
+
+QByteArray Lines(const std::vector<std::string>& lines) {
+    QByteArray text;
+    for (const std::string& line : lines)
+        text += QByteArray::fromStdString(line) + '\n';
+    return text;
+}
+
+std::optional<Failure> MolarMassText(const QCommandLineParser& parser, const Options& options,
+                                     QIODevice& out) {
+    if (const std::optional<Failure> failure =
+            OnlyWith(parser, options, options.molarMass, {&options.mass}))
+        return failure;
+    if (!parser.positionalArguments().isEmpty())
+        return Usage("unerwartetes Argument " + Quoted(parser.positionalArguments().first()));
+    std::optional<double> grams;
+    if (parser.isSet(options.mass)) {
+        const QString text = parser.value(options.mass);
+        grams = tools::ParseGrams(text.toStdString());
+        if (!grams)
+            return Usage("ung\u00FCltige Masse " + Quoted(text) +
+                         ", erwartet wird eine Zahl \u00FCber 0 in Gramm wie 12,5");
+    }
+    // The formula's bytes as given, so that one that is not UTF-8 is reported as such.
+    const QString formula = parser.value(options.molarMass);
+    const QByteArray bytes = platform::FileNameBytes(formula);
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const tools::MolarMassCalculation result = tools::CalculateMolarMass(text);
+    if (result.error)
+        return Failure{kExitBadFormula,
+                       Quoted(formula) + ": " + QString::fromStdString(result.error->message) +
+                           " (Zeichen " + QString::number(result.error->position.charOffset + 1) +
+                           ")"};
+    return WriteOut(out, Lines(tools::MolarMassLines(text, result, grams)));
+}
+
+std::optional<Failure> BondText(const QCommandLineParser& parser, const Options& options,
+                                QIODevice& out) {
+    if (const std::optional<Failure> failure =
+            OnlyWith(parser, options, options.bond, {&options.bondThresholds}))
+        return failure;
+    const QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty())
+        return Usage("--bond braucht zwei Elemente, etwa --bond Na Cl");
+    if (rest.size() > 1)
+        return Usage("unerwartetes Argument " + Quoted(rest[1]));
+    std::array<int, 2> pair{};
+    const std::array<QString, 2> texts{parser.value(options.bond), rest[0]};
+    for (std::size_t k = 0; k < pair.size(); ++k) {
+        const std::optional<int> z = ElementNamed(texts[k]);
+        if (!z)
+            return Usage("unbekanntes Element " + Quoted(texts[k]) +
+                         ", erwartet wird 1 bis 118 oder ein Symbol wie Fe");
+        pair[k] = *z;
+    }
+    tools::BondThresholds thresholds = tools::kThresholds04;
+    if (parser.isSet(options.bondThresholds)) {
+        const QString text = parser.value(options.bondThresholds);
+        QString plain = text;
+        plain.replace(u',', u'.');
+        if (plain == "0.5/1.8")
+            thresholds = tools::kThresholds05;
+        else if (plain != "0.4/1.7")
+            return Usage("unbekannte Grenzen " + Quoted(text) +
+                         ", erwartet wird 0,4/1,7 oder 0,5/1,8");
+    }
+    return WriteOut(out,
+                    Lines(tools::BondLines(tools::ClassifyBond(pair[0], pair[1], thresholds))));
+}
+
 } // namespace
 
 std::optional<table::PropertyKind> PropertyKindNamed(const QString& text) {
@@ -569,6 +677,13 @@ int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
                                     .toUtf8());
     } else if (parser.isSet(options.listProperties)) {
         failure = ListProperties(parser, options, out);
+    } else if (parser.isSet(options.molarMass)) {
+        failure = MolarMassText(parser, options, out);
+    } else if (parser.isSet(options.bond)) {
+        failure = BondText(parser, options, out);
+    } else if (parser.isSet(options.mass) || parser.isSet(options.bondThresholds)) {
+        failure = Usage(parser.isSet(options.mass) ? "--mass gilt nur mit --molar-mass"
+                                                   : "--bond-thresholds gilt nur mit --bond");
     } else {
         const std::variant<Job, Failure> job = ReadJob(parser, options);
         if (const auto* invalid = std::get_if<Failure>(&job))

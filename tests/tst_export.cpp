@@ -1,12 +1,14 @@
 // The export tool as a user runs it: the built executable, started with no display and no
 // platform chosen. Its pictures must be the window's passes pixel for pixel, its text the detail
 // area line for line, and every bad input one line on stderr with nothing written.
+#include "bond_type.h"
 #include "element_tables.h"
 #include "grid_geometry.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
 #include "listing.h"
 #include "mixed_blocks.h"
+#include "molar_mass.h"
 #include "number_format.h"
 #include "paint_pass.h"
 #include "properties.h"
@@ -165,6 +167,8 @@ private slots:
     void detailListing();
     void isotopeChart_data();
     void isotopeChart();
+    void calculators_data();
+    void calculators();
     void listProperties();
     void helpAndVersion();
     void replacesAnExistingFile();
@@ -457,6 +461,63 @@ void TestExport::detailListing() {
     }
 }
 
+void TestExport::calculators_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("text"); // the calculator's own lines
+
+    const auto joined = [](const std::vector<std::string>& lines) {
+        QByteArray text;
+        for (const std::string& line : lines)
+            text += QByteArray::fromStdString(line) + '\n';
+        return text;
+    };
+    const auto mass = [&](const char* formula, std::optional<double> grams = std::nullopt) {
+        return joined(tools::MolarMassLines(formula, tools::CalculateMolarMass(formula), grams));
+    };
+    const auto bond = [&](int a, int b, tools::BondThresholds thresholds = tools::kThresholds04) {
+        return joined(tools::BondLines(tools::ClassifyBond(a, b, thresholds)));
+    };
+    QTest::newRow("hydrate") << QStringList{"--molar-mass", "CuSO4\u00B75H2O"}
+                             << QByteArray("M(CuSO4\xC2\xB7"
+                                           "5H2O) = 249,68 g/mol")
+                             << mass("CuSO4\xC2\xB7"
+                                     "5H2O");
+    QTest::newRow("charge and amount")
+        << QStringList{"--molar-mass", "[Fe(CN)6]4-", "--mass", "10,5"}
+        << QByteArray("M([Fe(CN)6]4-) = 211,95 g/mol") << mass("[Fe(CN)6]4-", 10.5);
+    QTest::newRow("subscripts") << QStringList{"--molar-mass=H\u2082O"}
+                                << QByteArray("M(H\xE2\x82\x82O) = 18,02 g/mol")
+                                << mass("H\xE2\x82\x82O");
+    QTest::newRow("bond by symbols") << QStringList{"--bond", "Na", "Cl"}
+                                     << QByteArray("\xCE\x94"
+                                                   "EN(Na, Cl) = 2,23: Ionenbindung")
+                                     << bond(11, 17);
+    QTest::newRow("bond by numbers") << QStringList{"--bond", "11", "17"}
+                                     << QByteArray("\xCE\x94"
+                                                   "EN(Na, Cl) = 2,23: Ionenbindung")
+                                     << bond(11, 17);
+    QTest::newRow("bond at 0,5/1,8")
+        << QStringList{"--bond", "As", "F", "--bond-thresholds", "0,5/1,8"}
+        << QByteArray("\xCE\x94"
+                      "EN(As, F) = 1,80: polare Elektronenpaarbindung")
+        << bond(33, 9, tools::kThresholds05);
+}
+
+// The calculators' text on standard output, as the tools library builds it for the window.
+void TestExport::calculators() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, text);
+
+    const Result run = Export(dir_->path(), arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, text);
+    QCOMPARE(run.out.left(run.out.indexOf('\n')), firstLine);
+    QCOMPARE(FilesWritten(), QStringList());
+}
+
 void TestExport::isotopeChart_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<double>("scale");
@@ -508,8 +569,10 @@ void TestExport::helpAndVersion() {
              help.out.constData());
     for (const char* german : {"\nOptionen:\n", "Zeigt diese Hilfe.", "Vorgabe klassisch."})
         QVERIFY2(help.out.contains(german), german);
-    for (const char* option : {"--property", "--year", "--temperature", "--hide", "--element",
-                               "--scale", "--output", "--list-properties", "--version"})
+    for (const char* option :
+         {"--property", "--year", "--temperature", "--hide", "--element", "--scale", "--output",
+          "--list-properties", "--version", "--molar-mass", "--mass", "--bond", "--bond-thresholds",
+          "\n       periodensystem-export --bond A B\n"})
         QVERIFY2(help.out.contains(option), option);
 
     const Result version = Export(dir_->path(), {"--version"});
@@ -773,6 +836,41 @@ void TestExport::messages_data() {
         << QStringList{"-e", "F\te\x1B", "-o", "e.txt"} << 2
         << QByteArray("unbekanntes Element \xE2\x80\x9E"
                       "F\\te\\x1b\xE2\x80\x9C, erwartet wird 1 bis 118 oder ein Symbol wie Fe");
+    QTest::newRow("misspelt formula")
+        << QStringList{"--molar-mass", "NaCL"} << 1
+        << QByteArray("\xE2\x80\x9ENaCL\xE2\x80\x9C: meinten Sie NaCl? (Zeichen 4)");
+    QTest::newRow("%1 in a formula")
+        << QStringList{"--molar-mass", "Ca(%1"} << 1
+        << QByteArray("\xE2\x80\x9E"
+                      "Ca(%1\xE2\x80\x9C: unerwartetes Zeichen \xE2\x80\x9E%\xE2\x80\x9C "
+                      "(Zeichen 4)");
+    QTest::newRow("empty formula") << QStringList{"--molar-mass", ""} << 1
+                                   << QByteArray("\xE2\x80\x9E\xE2\x80\x9C: die Formel ist "
+                                                 "leer (Zeichen 1)");
+    QTest::newRow("mass without a number")
+        << QStringList{"--molar-mass", "H2O", "--mass", "10g"} << 2
+        << QByteArray("ung\xC3\xBCltige Masse \xE2\x80\x9E"
+                      "10g\xE2\x80\x9C, erwartet wird eine Zahl \xC3\xBC"
+                      "ber 0 in Gramm wie 12,5");
+    QTest::newRow("mass alone") << QStringList{"--mass", "5", "-o", "t.png"} << 2
+                                << QByteArray("--mass gilt nur mit --molar-mass");
+    QTest::newRow("molar mass into a file")
+        << QStringList{"--molar-mass", "H2O", "-o", "m.txt"} << 2
+        << QByteArray("--output gilt nicht f\xC3\xBCr --molar-mass");
+    QTest::newRow("one element for a bond") << QStringList{"--bond", "Na"} << 2
+                                            << QByteArray("--bond braucht zwei Elemente, etwa "
+                                                          "--bond Na Cl");
+    QTest::newRow("three elements for a bond")
+        << QStringList{"--bond", "Na", "Cl", "K"} << 2
+        << QByteArray("unerwartetes Argument \xE2\x80\x9EK\xE2\x80\x9C");
+    QTest::newRow("unknown element in a bond")
+        << QStringList{"--bond", "Na", "cl"} << 2
+        << QByteArray("unbekanntes Element \xE2\x80\x9E"
+                      "cl\xE2\x80\x9C, erwartet wird 1 bis 118 oder ein Symbol wie Fe");
+    QTest::newRow("other thresholds")
+        << QStringList{"--bond", "Na", "Cl", "--bond-thresholds", "0,3/1,6"} << 2
+        << QByteArray("unbekannte Grenzen \xE2\x80\x9E"
+                      "0,3/1,6\xE2\x80\x9C, erwartet wird 0,4/1,7 oder 0,5/1,8");
     QTest::newRow("missing value")
         << QStringList{"-o", "t.png", "--year"} << 2
         << QByteArray("\xE2\x80\x9E--year\xE2\x80\x9C braucht einen Wert");

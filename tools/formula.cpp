@@ -1,0 +1,673 @@
+#include "formula.h"
+
+#include "element_tables.h"
+#include "string_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace pse::tools {
+
+namespace {
+
+enum class Kind {
+    Upper, // A..Z
+    Lower, // a..z
+    Digit, // 0..9
+    Subscript,
+    Superscript,
+    Open,  // ( [
+    Close, // ) ]
+    Sign,  // + - −
+    SuperscriptSign,
+    Caret,
+    Joint, // · * . • ⋅ ∙
+    Blank, // space, tab, no-break spaces
+    Other,
+};
+
+struct Char {
+    char32_t code = 0;
+    Kind kind = Kind::Other;
+    int digit = 0;        // the value of a digit of any kind; +1 or -1 for a sign
+    std::size_t byte = 0; // offset of its first byte
+};
+
+Char Classify(char32_t code, std::size_t byte) {
+    Char c{code, Kind::Other, 0, byte};
+    if (code >= 'A' && code <= 'Z')
+        c.kind = Kind::Upper;
+    else if (code >= 'a' && code <= 'z')
+        c.kind = Kind::Lower;
+    else if (code >= '0' && code <= '9')
+        c = {code, Kind::Digit, int(code - '0'), byte};
+    else if (code >= 0x2080 && code <= 0x2089)
+        c = {code, Kind::Subscript, int(code - 0x2080), byte};
+    else if (code == 0x2070 || (code >= 0x2074 && code <= 0x2079))
+        c = {code, Kind::Superscript, int(code - 0x2070), byte};
+    else if (code == 0xB9 || code == 0xB2 || code == 0xB3)
+        c = {code, Kind::Superscript, code == 0xB9 ? 1 : int(code - 0xB0), byte};
+    else if (code == '(' || code == '[')
+        c.kind = Kind::Open;
+    else if (code == ')' || code == ']')
+        c.kind = Kind::Close;
+    else if (code == '+')
+        c = {code, Kind::Sign, 1, byte};
+    else if (code == '-' || code == 0x2212)
+        c = {code, Kind::Sign, -1, byte};
+    else if (code == 0x207A)
+        c = {code, Kind::SuperscriptSign, 1, byte};
+    else if (code == 0x207B)
+        c = {code, Kind::SuperscriptSign, -1, byte};
+    else if (code == '^')
+        c.kind = Kind::Caret;
+    else if (code == 0xB7 || code == '*' || code == '.' || code == 0x2022 || code == 0x22C5 ||
+             code == 0x2219)
+        c.kind = Kind::Joint;
+    else if (code == ' ' || code == '\t' || code == 0xA0 || code == 0x202F)
+        c.kind = Kind::Blank;
+    return c;
+}
+
+// The characters of strict UTF-8 (no overlong forms, surrogates or values past U+10FFFF), or
+// the byte offset of the first byte that is not.
+struct Decoded {
+    std::vector<Char> chars;
+    std::optional<std::size_t> badByte;
+};
+
+Decoded Decode(std::string_view text) {
+    Decoded decoded;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](std::size_t k) {
+            return static_cast<unsigned char>(text[k]);
+        };
+        const unsigned char lead = byte(i);
+        int length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            decoded.badByte = i;
+            return decoded;
+        }
+        if (i + std::size_t(length) > text.size()) {
+            decoded.badByte = i;
+            return decoded;
+        }
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = byte(i + std::size_t(k));
+            if ((next & 0xC0) != 0x80) {
+                decoded.badByte = i;
+                return decoded;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            decoded.badByte = i;
+            return decoded;
+        }
+        decoded.chars.push_back(Classify(code, i));
+        i += std::size_t(length);
+    }
+    return decoded;
+}
+
+std::string Utf8(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\u201E" + std::string(text) + "\u201C";
+}
+
+bool IsLetter(const Char& c) {
+    return c.kind == Kind::Upper || c.kind == Kind::Lower;
+}
+
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The element whose symbol equals `letters` without regard to case.
+std::optional<int> ElementAnyCase(std::string_view letters) {
+    for (int z = 1; z <= data::kElementCount; ++z) {
+        const std::string_view symbol = data::ElementSymbol(z);
+        if (symbol.size() != letters.size())
+            continue;
+        bool same = true;
+        for (std::size_t k = 0; k < symbol.size(); ++k)
+            same = same && Lower(symbol[k]) == Lower(letters[k]);
+        if (same)
+            return z;
+    }
+    return std::nullopt;
+}
+
+// Whether a run of letters reads as symbols in strict case: each an upper-case letter and the
+// lower-case letters after it.
+bool ReadsStrictly(std::string_view letters) {
+    std::size_t i = 0;
+    while (i < letters.size()) {
+        if (letters[i] < 'A' || letters[i] > 'Z')
+            return false;
+        std::size_t j = i + 1;
+        while (j < letters.size() && letters[j] >= 'a' && letters[j] <= 'z')
+            ++j;
+        if (!ElementBySymbol(letters.substr(i, j - i)))
+            return false;
+        i = j;
+    }
+    return true;
+}
+
+// The run of letters split into symbols read without regard to case and written in their own
+// case, keeping every lower-case letter that follows a capital; of the splits, the one with the
+// fewest changed letters (`fewestChanges`) or the one with the most symbols, each breaking ties by
+// the other. No value when no split exists.
+std::optional<std::string> Recased(std::string_view letters, bool fewestChanges) {
+    constexpr int kNone = std::numeric_limits<int>::max();
+    struct Best {
+        int changes = kNone;
+        int symbols = 0;
+        std::size_t from = 0;
+        int z = 0;
+    };
+    std::vector<Best> best(letters.size() + 1);
+    best[0].changes = 0;
+    const auto better = [&](int changes, int symbols, const Best& than) {
+        if (than.changes == kNone)
+            return true;
+        if (fewestChanges)
+            return changes != than.changes ? changes < than.changes : symbols < than.symbols;
+        return symbols != than.symbols ? symbols > than.symbols : changes < than.changes;
+    };
+    for (std::size_t end = 1; end <= letters.size(); ++end) {
+        for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
+            const Best& before = best[end - length];
+            if (before.changes == kNone)
+                continue;
+            const std::optional<int> z = ElementAnyCase(letters.substr(end - length, length));
+            if (!z)
+                continue;
+            const std::string_view symbol = data::ElementSymbol(*z);
+            int changes = before.changes;
+            bool keepsSymbolStarts = true;
+            for (std::size_t k = 0; k < length; ++k) {
+                const std::size_t at = end - length + k;
+                const bool changed = symbol[k] != letters[at];
+                changes += changed;
+                // A lower-case letter after a capital was written as part of that symbol: "Uus"
+                // is an unknown symbol, not "UUS" mistyped.
+                if (changed && at > 0 && IsUpper(letters[at - 1]) && !IsUpper(letters[at]))
+                    keepsSymbolStarts = false;
+            }
+            if (!keepsSymbolStarts)
+                continue;
+            if (better(changes, before.symbols + 1, best[end]))
+                best[end] = {changes, before.symbols + 1, end - length, *z};
+        }
+    }
+    if (best.back().changes == kNone)
+        return std::nullopt;
+    std::string out(letters);
+    for (std::size_t end = letters.size(); end > 0; end = best[end].from) {
+        const std::string_view symbol = data::ElementSymbol(best[end].z);
+        out.replace(best[end].from, symbol.size(), symbol);
+    }
+    return out;
+}
+
+using Counts = std::array<std::uint64_t, data::kElementCount>;
+
+class Reader {
+public:
+    Reader(std::string_view text, std::vector<Char> chars)
+        : text_(text)
+        , c_(std::move(chars)) {}
+
+    FormulaReading Read();
+
+private:
+    FormulaPosition At(std::size_t index) const {
+        if (index < c_.size())
+            return {c_[index].byte, index};
+        return {text_.size(), c_.size()};
+    }
+    bool Fail(std::size_t index, std::string message) {
+        if (!error_)
+            error_ = FormulaError{std::move(message), At(index)};
+        return false;
+    }
+    std::string_view Bytes(std::size_t from, std::size_t to) const {
+        const std::size_t a = At(from).byteOffset;
+        return text_.substr(a, At(to).byteOffset - a);
+    }
+    void SkipBlanks() {
+        while (i_ < end_ && c_[i_].kind == Kind::Blank)
+            ++i_;
+    }
+    bool IsFinalSign(std::size_t index) const {
+        return index + 1 == end_ &&
+               (c_[index].kind == Kind::Sign || c_[index].kind == Kind::SuperscriptSign);
+    }
+
+    bool Sequence(int depth, std::size_t open, Counts& counts);
+    bool Symbol(Counts& counts);
+    bool UnknownSymbol(std::size_t at);
+    bool Count(std::size_t unitStart, bool squareBracket, std::uint64_t& count);
+    bool Number(std::size_t from, std::size_t to, std::uint64_t limit, std::string_view what,
+                std::uint64_t& value);
+    bool AddTimes(Counts& into, const Counts& part, std::uint64_t times, std::size_t at);
+    bool Charge(int& charge);
+    bool NotAUnit(std::size_t at);
+    std::vector<FormulaHint> Hints() const;
+
+    std::string_view text_;
+    std::vector<Char> c_;
+    std::size_t i_ = 0;
+    std::size_t begin_ = 0; // the first and past the last character that is not a blank
+    std::size_t end_ = 0;
+    std::size_t firstUnit_ = 0; // where the first part's symbols begin, after its count
+    std::optional<FormulaError> error_;
+    std::vector<int> order_; // elements in the order of their first symbol
+};
+
+// Units (symbols and brackets with their counts) up to the end of the formula, a part's joint or
+// a charge (depth 0), or the closing bracket that matches `open` (depth > 0), which it takes.
+bool Reader::Sequence(int depth, std::size_t open, Counts& counts) {
+    while (true) {
+        if (i_ >= end_) {
+            if (depth == 0)
+                return true;
+            return Fail(open, "Klammer " + Quoted(Utf8(c_[open].code)) + " wird nicht geschlossen");
+        }
+        const Char& c = c_[i_];
+        switch (c.kind) {
+        case Kind::Upper:
+        case Kind::Lower:
+            if (!Symbol(counts))
+                return false;
+            break;
+        case Kind::Open: {
+            if (depth >= kMaxDepth)
+                return Fail(i_, "zu viele Klammern ineinander (h\u00F6chstens " +
+                                    std::to_string(kMaxDepth) + ")");
+            const std::size_t start = i_++;
+            Counts inner{};
+            const std::size_t innerStart = i_;
+            if (!Sequence(depth + 1, start, inner))
+                return false;
+            if (i_ == innerStart + 1)
+                return Fail(start, "leere Klammer");
+            std::uint64_t count = 1;
+            if (!Count(start, c.code == '[', count) || !AddTimes(counts, inner, count, start))
+                return false;
+            break;
+        }
+        case Kind::Close:
+            if (depth == 0)
+                return Fail(i_, "Klammer " + Quoted(Utf8(c.code)) + " wurde nicht ge\u00F6ffnet");
+            if ((c.code == ')') != (c_[open].code == '('))
+                return Fail(i_, Quoted(Utf8(c.code)) + " schlie\u00DFt die Klammer " +
+                                    Quoted(Utf8(c_[open].code)) + " von Zeichen " +
+                                    std::to_string(open + 1) + " nicht");
+            ++i_;
+            return true;
+        default:
+            if (depth == 0)
+                return true;
+            return NotAUnit(i_);
+        }
+    }
+}
+
+// Why the character at `at` cannot stand where a symbol or bracket is expected.
+bool Reader::NotAUnit(std::size_t at) {
+    switch (c_[at].kind) {
+    case Kind::Digit:
+        return Fail(at, "eine Anzahl steht hinter dem Symbol oder der Klammer, die sie z\u00E4hlt, "
+                        "und vor einem Teil nur nach \u201E\u00B7\u201C");
+    case Kind::Subscript:
+        return Fail(at, "eine tiefgestellte Anzahl steht hinter dem Symbol oder der Klammer, die "
+                        "sie z\u00E4hlt");
+    case Kind::Sign:
+    case Kind::Superscript:
+    case Kind::SuperscriptSign:
+    case Kind::Caret:
+        return Fail(at, "eine Ladung steht am Ende der Formel");
+    case Kind::Joint:
+        return Fail(at, Quoted(Utf8(c_[at].code)) + " steht zwischen zwei Teilen eines Hydrats");
+    case Kind::Blank:
+        return Fail(at, "Leerzeichen mitten in der Formel");
+    default:
+        return Fail(at, "unerwartetes Zeichen " + Quoted(Utf8(c_[at].code)));
+    }
+}
+
+bool Reader::Symbol(Counts& counts) {
+    const std::size_t start = i_;
+    if (c_[i_].kind == Kind::Lower)
+        return UnknownSymbol(start);
+    std::size_t j = i_ + 1;
+    while (j < end_ && c_[j].kind == Kind::Lower)
+        ++j;
+    const std::optional<int> z = ElementBySymbol(Bytes(start, j));
+    if (!z)
+        return UnknownSymbol(start);
+    i_ = j;
+    std::uint64_t count = 1;
+    if (!Count(start, false, count))
+        return false;
+    Counts one{};
+    one[std::size_t(*z - 1)] = 1;
+    if (std::find(order_.begin(), order_.end(), *z) == order_.end())
+        order_.push_back(*z);
+    return AddTimes(counts, one, count, start);
+}
+
+// The symbol at `at` is none: a suggestion in other case where the letters around it read as
+// symbols that way, else the unknown symbol named.
+bool Reader::UnknownSymbol(std::size_t at) {
+    std::size_t runStart = at;
+    while (runStart > begin_ && IsLetter(c_[runStart - 1]))
+        --runStart;
+    std::string fewest(text_);
+    std::string most(text_);
+    bool repaired = false;
+    std::optional<std::size_t> firstChange;
+    // Every run of letters that does not read strictly is recased, so that the suggestion reads.
+    for (std::size_t k = begin_; k < end_;) {
+        if (!IsLetter(c_[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t e = k;
+        while (e < end_ && IsLetter(c_[e]))
+            ++e;
+        const std::string_view run = Bytes(k, e);
+        if (!ReadsStrictly(run)) {
+            const std::optional<std::string> a = Recased(run, true);
+            const std::optional<std::string> b = Recased(run, false);
+            if (a && b) {
+                fewest.replace(c_[k].byte, run.size(), *a);
+                most.replace(c_[k].byte, run.size(), *b);
+                for (std::size_t m = 0; m < run.size() && !firstChange; ++m)
+                    if ((*a)[m] != run[m])
+                        firstChange = k + m;
+                repaired = repaired || k == runStart;
+            }
+        }
+        k = e;
+    }
+    if (repaired && firstChange) {
+        const auto trimmed = [&](const std::string& s) {
+            return s.substr(c_[begin_].byte,
+                            s.size() - (text_.size() - At(end_).byteOffset) - c_[begin_].byte);
+        };
+        std::string message = "meinten Sie " + trimmed(fewest);
+        if (most != fewest)
+            message += " oder " + trimmed(most);
+        return Fail(*firstChange, message + "?");
+    }
+    std::size_t j = at + 1;
+    while (j < end_ && c_[j].kind == Kind::Lower)
+        ++j;
+    return Fail(at, "unbekanntes Elementsymbol " + Quoted(Bytes(at, j)));
+}
+
+// The count after a unit that began at `unitStart`, 1 when none is written. Digits before a
+// final sign are the charge after a square bracket, left for Charge().
+bool Reader::Count(std::size_t unitStart, bool squareBracket, std::uint64_t& count) {
+    count = 1;
+    if (i_ >= end_ || (c_[i_].kind != Kind::Digit && c_[i_].kind != Kind::Subscript))
+        return true;
+    const Kind kind = c_[i_].kind;
+    std::size_t j = i_;
+    while (j < end_ && c_[j].kind == kind)
+        ++j;
+    if (kind == Kind::Digit && j < end_ && IsFinalSign(j)) {
+        if (squareBracket)
+            return true;
+        // One symbol or bracket and nothing before it ("Fe3+"), or more than one digit
+        // ("SO42-"): the last digit may be the charge as well as part of the count.
+        if (unitStart == firstUnit_ || j - i_ > 1) {
+            const std::string before(Bytes(begin_, j - 1));
+            const std::string sign(Bytes(j, j + 1));
+            return Fail(
+                i_, "mehrdeutig: " + Quoted(before + "^" + std::string(Bytes(j - 1, j)) + sign) +
+                        " oder " + Quoted(before + std::string(Bytes(j - 1, j)) + "^" + sign) +
+                        "? Eine Ladung steht nach \u201E^\u201C, einem Leerzeichen oder "
+                        "hochgestellt");
+        }
+    }
+    if (!Number(i_, j, kMaxCount, "Anzahl", count))
+        return false;
+    i_ = j;
+    return true;
+}
+
+// The digits from `from` to `to` as a number from 1 to `limit`.
+bool Reader::Number(std::size_t from, std::size_t to, std::uint64_t limit, std::string_view what,
+                    std::uint64_t& value) {
+    value = 0;
+    for (std::size_t k = from; k < to; ++k) {
+        value = value * 10 + std::uint64_t(c_[k].digit);
+        if (value > limit)
+            return Fail(from, std::string(what) + " " + Quoted(Bytes(from, to)) +
+                                  " ist zu gro\u00DF (h\u00F6chstens " + std::to_string(limit) +
+                                  ")");
+    }
+    if (value == 0)
+        return Fail(from, std::string(what) + " 0 ist nicht m\u00F6glich");
+    if (c_[from].digit == 0)
+        return Fail(from,
+                    std::string(what) + " " + Quoted(Bytes(from, to)) + " beginnt mit einer Null");
+    return true;
+}
+
+bool Reader::AddTimes(Counts& into, const Counts& part, std::uint64_t times, std::size_t at) {
+    for (std::size_t k = 0; k < into.size(); ++k) {
+        // part[k] <= kMaxAtoms and times <= kMaxCount, so neither step can overflow.
+        const std::uint64_t sum = into[k] + part[k] * times;
+        if (sum > kMaxAtoms)
+            return Fail(at, "zu viele Atome " + std::string(data::ElementSymbol(int(k) + 1)) +
+                                " (h\u00F6chstens " + std::to_string(kMaxAtoms) + ")");
+        into[k] = sum;
+    }
+    return true;
+}
+
+// A charge at the end: "^" or blanks before it, digits (or superscript digits) and a sign.
+bool Reader::Charge(int& charge) {
+    if (c_[i_].kind == Kind::Caret) {
+        ++i_;
+        if (i_ >= end_)
+            return Fail(i_ - 1, "nach \u201E^\u201C fehlt die Ladung, etwa 2-");
+    }
+    const std::size_t digits = i_;
+    while (i_ < end_ && (c_[i_].kind == Kind::Digit || c_[i_].kind == Kind::Superscript))
+        ++i_;
+    if (i_ >= end_ || (c_[i_].kind != Kind::Sign && c_[i_].kind != Kind::SuperscriptSign)) {
+        if (i_ > digits)
+            return Fail(digits, "eine Ladung endet mit + oder -, eine Anzahl steht direkt hinter "
+                                "dem Symbol");
+        return NotAUnit(i_);
+    }
+    std::uint64_t magnitude = 1;
+    if (i_ > digits && !Number(digits, i_, kMaxCharge, "Ladung", magnitude))
+        return false;
+    charge = c_[i_].digit * int(magnitude);
+    ++i_;
+    if (i_ < end_)
+        return Fail(i_, "nach der Ladung darf nichts mehr folgen");
+    return true;
+}
+
+// "Co ist Cobalt, CO ist Kohlenstoffmonoxid": a formula of two letters that reads as one symbol
+// or as two, written one way.
+std::vector<FormulaHint> Reader::Hints() const {
+    if (end_ - begin_ != 2 || c_[begin_].kind != Kind::Upper || !IsLetter(c_[begin_ + 1]))
+        return {};
+    const char first = char(c_[begin_].code);
+    const char second = char(c_[begin_ + 1].code);
+    const char upper = second >= 'a' ? char(second - 'a' + 'A') : second;
+    const char lower = Lower(second);
+    const std::optional<int> one = ElementBySymbol(std::string{first, lower});
+    const std::optional<int> a = ElementBySymbol(std::string(1, first));
+    const std::optional<int> b = ElementBySymbol(std::string(1, upper));
+    if (!one || !a || !b)
+        return {};
+    struct Named {
+        std::string_view formula, name;
+    };
+    constexpr std::array<Named, 3> kCompounds{{
+        {"CO", "Kohlenstoffmonoxid"},
+        {"NO", "Stickstoffmonoxid"},
+        {"HF", "Fluorwasserstoff"},
+    }};
+    const std::string pair{first, upper};
+    std::string pairName =
+        std::string(data::GermanName(*a)) + " und " + std::string(data::GermanName(*b));
+    for (const Named& compound : kCompounds)
+        if (compound.formula == pair)
+            pairName = compound.name;
+    const std::string symbolText =
+        std::string(data::ElementSymbol(*one)) + " ist " + std::string(data::GermanName(*one));
+    const std::string pairText = pair + " ist " + pairName;
+    const bool asSymbol = second == lower;
+    return {{asSymbol ? symbolText + ", " + pairText : pairText + ", " + symbolText, At(begin_)}};
+}
+
+FormulaReading Reader::Read() {
+    begin_ = 0;
+    end_ = c_.size();
+    while (begin_ < end_ && c_[begin_].kind == Kind::Blank)
+        ++begin_;
+    while (end_ > begin_ && c_[end_ - 1].kind == Kind::Blank)
+        --end_;
+    if (begin_ == end_) {
+        Fail(0, "die Formel ist leer");
+        return {std::nullopt, error_};
+    }
+    i_ = begin_;
+    Counts total{};
+    int charge = 0;
+    const bool ok = [&] {
+        while (true) {
+            const std::size_t partStart = i_;
+            std::uint64_t times = 1;
+            if (c_[i_].kind == Kind::Digit) {
+                std::size_t j = i_;
+                while (j < end_ && c_[j].kind == Kind::Digit)
+                    ++j;
+                if (!Number(i_, j, kMaxCount, "Anzahl", times))
+                    return false;
+                i_ = j;
+                SkipBlanks();
+            }
+            Counts part{};
+            const std::size_t unitsStart = i_;
+            if (partStart == begin_)
+                firstUnit_ = i_;
+            if (!Sequence(0, 0, part))
+                return false;
+            if (i_ == unitsStart) {
+                if (i_ >= end_)
+                    return Fail(partStart,
+                                "nach " + Quoted(Bytes(partStart, i_)) + " fehlt die Formel");
+                return NotAUnit(i_);
+            }
+            if (!AddTimes(total, part, times, partStart))
+                return false;
+            const std::size_t blanks = i_;
+            SkipBlanks();
+            if (i_ < end_ && c_[i_].kind == Kind::Joint) {
+                const std::size_t joint = i_++;
+                SkipBlanks();
+                if (i_ >= end_)
+                    return Fail(joint, "nach " + Quoted(Utf8(c_[joint].code)) +
+                                           " fehlt ein Teil der Formel");
+                continue;
+            }
+            if (i_ >= end_)
+                return true;
+            const Kind next = c_[i_].kind;
+            if (next == Kind::Sign || next == Kind::SuperscriptSign || next == Kind::Caret ||
+                next == Kind::Superscript || next == Kind::Digit)
+                return Charge(charge);
+            return NotAUnit(i_ > blanks ? blanks : i_);
+        }
+    }();
+    if (!ok)
+        return {std::nullopt, error_};
+    Formula formula;
+    for (int z : order_)
+        formula.elements.push_back({z, total[std::size_t(z - 1)]});
+    formula.charge = charge;
+    formula.hints = Hints();
+    return {std::move(formula), std::nullopt};
+}
+
+} // namespace
+
+FormulaReading ReadFormula(std::string_view utf8) {
+    if (utf8.size() > kMaxFormulaBytes) {
+        const Decoded head = Decode(utf8.substr(0, kMaxFormulaBytes));
+        return {std::nullopt, FormulaError{"die Formel ist zu lang (h\u00F6chstens " +
+                                               std::to_string(kMaxFormulaBytes) + " Byte)",
+                                           {kMaxFormulaBytes, head.chars.size()}}};
+    }
+    Decoded decoded = Decode(utf8);
+    if (decoded.badByte)
+        return {std::nullopt,
+                FormulaError{"kein g\u00FCltiges UTF-8", {*decoded.badByte, decoded.chars.size()}}};
+    return Reader(utf8, std::move(decoded.chars)).Read();
+}
+
+std::optional<int> ElementBySymbol(std::string_view symbol) {
+    for (int z = 1; z <= data::kElementCount; ++z)
+        if (data::ElementSymbol(z) == symbol)
+            return z;
+    return std::nullopt;
+}
+
+std::string ErrorLine(std::string_view utf8, const FormulaError& error) {
+    return std::string(utf8) + ": " + error.message + " (Zeichen " +
+           std::to_string(error.position.charOffset + 1) + ")";
+}
+
+} // namespace pse::tools

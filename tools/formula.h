@@ -1,0 +1,75 @@
+#pragma once
+
+// Chemical formulas as pupils type them, read into the elements they count.
+//
+// Accepted: element symbols in strict case ("Co" is cobalt, "CO" carbon and oxygen); counts after
+// a symbol or bracket in ASCII or subscript digits ("H2O", "H₂O"); round and square brackets,
+// nested ("Ca(OH)2", "K4[Fe(CN)6]"); parts joined by "·", "*" or "." with a leading count
+// ("CuSO4·5H2O", "2CaSO4·H2O"); and a charge at the end ("NH4+", "SO4^2-", "SO4 2-",
+// "[Fe(CN)6]4-", "SO₄²⁻"). Digits before a final sign after a symbol or round bracket are a count
+// ("NH4+" is NH4 with charge 1+); after a square bracket they are the charge. Where that reads
+// two ways ("Fe3+", "SO42-") the formula is refused with a message saying how to write it.
+// Blanks may stand around the whole, around a part's joint, after a leading count and before the
+// charge. Input is UTF-8 of at most kMaxFormulaBytes bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pse::tools {
+
+inline constexpr std::size_t kMaxFormulaBytes = 1000;
+inline constexpr std::uint64_t kMaxCount = 100000;     // the largest count written
+inline constexpr std::uint64_t kMaxAtoms = 1000000000; // the most atoms of one element
+inline constexpr int kMaxDepth = 32;                   // brackets inside brackets
+inline constexpr int kMaxCharge = 99;
+
+// A place in the input: both offsets count from 0 at its first byte.
+struct FormulaPosition {
+    std::size_t byteOffset = 0;
+    std::size_t charOffset = 0; // in Unicode code points
+};
+
+// Why a formula is refused: a German message ("meinten Sie NaCl?", "Klammer „(“ wird nicht
+// geschlossen") and the place it points at.
+struct FormulaError {
+    std::string message;
+    FormulaPosition position;
+};
+
+// A note on a formula that reads, but perhaps not as meant ("Co ist Cobalt, CO ist
+// Kohlenstoffmonoxid").
+struct FormulaHint {
+    std::string message;
+    FormulaPosition position;
+};
+
+struct ElementCount {
+    int z = 0;
+    std::uint64_t count = 0; // 1..kMaxAtoms
+};
+
+struct Formula {
+    std::vector<ElementCount> elements; // in the order of their first symbol in the text
+    int charge = 0;                     // -kMaxCharge..kMaxCharge
+    std::vector<FormulaHint> hints;
+};
+
+// Exactly one of the two is set.
+struct FormulaReading {
+    std::optional<Formula> formula;
+    std::optional<FormulaError> error;
+};
+
+FormulaReading ReadFormula(std::string_view utf8);
+
+// The element with this symbol in exact case, 1..118; no value for anything else.
+std::optional<int> ElementBySymbol(std::string_view symbol);
+
+// "NaCL: meinten Sie NaCl? (Zeichen 4)": the input, the message and the 1-based character.
+std::string ErrorLine(std::string_view utf8, const FormulaError& error);
+
+} // namespace pse::tools

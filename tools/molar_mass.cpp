@@ -1,0 +1,118 @@
+#include "molar_mass.h"
+
+#include "atomic_masses.h"
+#include "element_tables.h"
+#include "german_number.h"
+#include "string_tables.h"
+
+#include <array>
+#include <cstdio>
+
+namespace pse::tools {
+
+namespace {
+
+const data::AtomicMass& MassOf(int z) {
+    return data::kAtomicMasses[std::size_t(z - 1)];
+}
+
+// Decimal places of an atomic mass as printed: 3 for "1.008", 0 for "97".
+int PlacesOf(std::string_view text) {
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ? 0 : int(text.size() - point - 1);
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t';
+    };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+// The user's mass as typed back: up to ten significant figures, no trailing zeros.
+std::string Grams(double grams) {
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.10g", grams);
+    std::string text(buffer.data());
+    for (char& c : text)
+        if (c == '.')
+            c = ',';
+    return text;
+}
+
+} // namespace
+
+MolarMass MolarMassOf(const Formula& formula) {
+    MolarMass result;
+    result.charge = formula.charge;
+    for (const ElementCount& element : formula.elements) {
+        const data::AtomicMass& atomic = MassOf(element.z);
+        // count <= kMaxAtoms (1e9) and a mass below 3e7 units: the product and the sum over 118
+        // elements stay below 4e18, within 64 bits.
+        const std::int64_t mass = std::int64_t(element.count) * atomic.hundredThousandths;
+        result.shares.push_back({element.z, element.count, mass, 0.0, atomic.massNumber});
+        result.mass += mass;
+        result.massNumber = result.massNumber || atomic.massNumber;
+    }
+    for (ElementShare& share : result.shares)
+        share.fraction = result.mass > 0 ? double(share.mass) / double(result.mass) : 0.0;
+    return result;
+}
+
+MolarMassCalculation CalculateMolarMass(std::string_view utf8) {
+    FormulaReading reading = ReadFormula(utf8);
+    if (!reading.formula)
+        return {std::nullopt, std::nullopt, std::move(reading.error)};
+    MolarMass mass = MolarMassOf(*reading.formula);
+    return {std::move(reading.formula), std::move(mass), std::nullopt};
+}
+
+std::string MolarMassLine(std::string_view utf8, const MolarMass& mass) {
+    return "M(" + Trimmed(utf8) + ") = " + FormatScaled(mass.mass, 5, 2) + " g/mol";
+}
+
+std::string AmountLine(const MolarMass& mass, double grams) {
+    return "n = m / M = " + Grams(grams) + " g / " + FormatScaled(mass.mass, 5, 2) +
+           " g/mol = " + FormatSignificant(grams / mass.GramsPerMole(), 4) + " mol";
+}
+
+std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCalculation& result,
+                                        std::optional<double> grams) {
+    if (!result.mass)
+        return {result.error ? ErrorLine(utf8, *result.error) : std::string()};
+    const MolarMass& mass = *result.mass;
+    std::vector<std::string> lines{MolarMassLine(utf8, mass)};
+    for (const ElementShare& share : mass.shares) {
+        const data::AtomicMass& atomic = MassOf(share.z);
+        const int places = PlacesOf(atomic.text);
+        const std::string star = share.massNumber ? "*" : "";
+        lines.push_back(std::string(data::GermanName(share.z)) + " (" +
+                        std::string(data::ElementSymbol(share.z)) + ")\t" +
+                        std::to_string(share.count) + " \u00D7 " +
+                        FormatScaled(atomic.hundredThousandths, 5, places) + star +
+                        " g/mol = " + FormatScaled(share.mass, 5, places) + star + " g/mol\t" +
+                        FormatDecimal(share.fraction * 100.0, 2) + " %");
+    }
+    if (mass.massNumber)
+        lines.push_back("* Massenzahl des langlebigsten Isotops, das Element hat kein "
+                        "Standardatomgewicht");
+    if (mass.charge != 0)
+        lines.push_back("Ladung " + std::to_string(mass.charge < 0 ? -mass.charge : mass.charge) +
+                        (mass.charge < 0 ? "-" : "+") +
+                        ": die Masse der Elektronen (0,00055 g/mol je Ladung) ist nicht "
+                        "ber\u00FCcksichtigt");
+    if (result.formula)
+        for (const FormulaHint& hint : result.formula->hints)
+            lines.push_back("Hinweis: " + hint.message);
+    if (grams)
+        lines.push_back(AmountLine(mass, *grams));
+    lines.push_back("Atommassen: Standardatomgewichte der IUPAC (CIAAW 2021), gek\u00FCrzt wie in "
+                    "Schultabellen");
+    return lines;
+}
+
+} // namespace pse::tools

@@ -1,0 +1,59 @@
+#pragma once
+
+// The molar mass of a formula from the built-in atomic masses (data/atomic_masses.h), its
+// elements' shares, the amount of substance for a mass, and the result as text.
+//
+// Charges change nothing: the mass of the electrons an ion has lost or gained (0,00055 g/mol per
+// charge) is neither subtracted nor added, as tables of molar masses do; the text says so.
+
+#include "formula.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pse::tools {
+
+struct ElementShare {
+    int z = 0;
+    std::uint64_t count = 0;
+    std::int64_t mass = 0;   // count x atomic mass, in 0.00001 g/mol, exact
+    double fraction = 0;     // of the molar mass, 0..1
+    bool massNumber = false; // the atomic mass is the mass number of the longest-lived isotope
+};
+
+struct MolarMass {
+    std::int64_t mass = 0;            // in 0.00001 g/mol, the exact sum of the shares
+    std::vector<ElementShare> shares; // in the order of the formula's elements
+    int charge = 0;
+    bool massNumber = false; // some share's atomic mass is a mass number
+    double GramsPerMole() const { return double(mass) / 100000.0; }
+};
+
+MolarMass MolarMassOf(const Formula& formula);
+
+// A formula read and weighed: `mass` and `formula` set together, or `error` alone.
+struct MolarMassCalculation {
+    std::optional<Formula> formula;
+    std::optional<MolarMass> mass;
+    std::optional<FormulaError> error;
+};
+MolarMassCalculation CalculateMolarMass(std::string_view utf8);
+
+// "M(H2O) = 18,02 g/mol": the formula as typed, blanks around it dropped, and M rounded to
+// 0,01 g/mol with a decimal comma.
+std::string MolarMassLine(std::string_view utf8, const MolarMass& mass);
+
+// "n = m / M = 10 g / 18,02 g/mol = 0,5551 mol": n to four significant figures, computed from the
+// unrounded M.
+std::string AmountLine(const MolarMass& mass, double grams);
+
+// The whole result as the window shows it, one text per line: the molar-mass line, a line per
+// element ("Wasserstoff (H)\t2 × 1,008 g/mol = 2,016 g/mol\t11,19 %"), a note on mass numbers,
+// the charge and the hints, the amount when `grams` is given, and the source of the masses.
+std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCalculation& result,
+                                        std::optional<double> grams = std::nullopt);
+
+} // namespace pse::tools
