@@ -4,6 +4,7 @@
 #include "ions.h"
 #include "string_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -31,6 +32,46 @@ constexpr int kSymbolHalfHeight = 22; // of the symbol's box at 28 pt
 void Disc(Canvas& canvas, Point centre, int radius) {
     canvas.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius + 1,
                    centre.y + radius + 1);
+}
+
+// Shell circles one pixel wide as closed lines of short chords, a quarter-circle being a whole
+// number of them so that top, bottom and sides are exact. A canvas classifies every pixel of an
+// ellipse's box, which for the outer shells costs more than the whole table's pass.
+// The first quadrant's points of a ring, clockwise from straight up; the others by symmetry.
+std::vector<Point> QuadrantOf(int radius) {
+    const int quarter = std::max(4, int(std::lround(std::numbers::pi * radius / 6)));
+    std::vector<Point> offsets(std::size_t(quarter) + 1);
+    for (int i = 0; i <= quarter; ++i) {
+        const double angle = std::numbers::pi / 2 * i / quarter;
+        offsets[std::size_t(i)] = {int(std::lround(radius * std::sin(angle))),
+                                   -int(std::lround(radius * std::cos(angle)))};
+    }
+    return offsets;
+}
+
+// Shell n's quadrant, computed once.
+const std::vector<Point>& ShellQuadrant(int n) {
+    static const std::array<std::vector<Point>, kShellCount> quadrants = [] {
+        std::array<std::vector<Point>, kShellCount> all;
+        for (int shell = 1; shell <= kShellCount; ++shell)
+            all[std::size_t(shell - 1)] = QuadrantOf(ShellRadius(shell));
+        return all;
+    }();
+    return quadrants[std::size_t(n - 1)];
+}
+
+void Ring(Canvas& canvas, Point centre, int n) {
+    const std::vector<Point>& quadrant = ShellQuadrant(n);
+    canvas.MoveTo(centre.x, centre.y - ShellRadius(n));
+    for (int turn = 0; turn < 4; ++turn)
+        for (std::size_t i = 1; i < quadrant.size(); ++i) {
+            const Point o = quadrant[i];
+            const Point turned = turn == 0   ? o
+                                 : turn == 1 ? Point{-o.y, o.x}
+                                 : turn == 2 ? Point{-o.x, -o.y}
+                                             : Point{o.y, -o.x};
+            canvas.LineTo(centre.x + turned.x, centre.y + turned.y);
+        }
 }
 
 void CentredText(Canvas& canvas, int centreX, int y, std::string_view text, int points) {
@@ -72,7 +113,7 @@ void DrawModel(Canvas& canvas, int left, int protons, const ShellCounts& shells,
     canvas.SetPenColour(0x000000);
     canvas.SetBrushStyle(Style::Clear);
     for (int n = 1; n <= outermost; ++n)
-        Disc(canvas, centre, ShellRadius(n));
+        Ring(canvas, centre, n);
     canvas.SetBrushColour(colours.nucleus);
     Disc(canvas, centre, kNucleusRadius);
 

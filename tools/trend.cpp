@@ -33,6 +33,20 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The number of a value as WrittenValue writes it, in the plot's unit.
+std::optional<double> ValueOfWritten(const table::Property& property, const std::string& written) {
+    if (written == table::kNoValueText)
+        return std::nullopt;
+    const std::string_view text = Trim(written);
+    const std::size_t blank = text.find(' ');
+    const std::optional<double> value = data::ParseNumber(text.substr(0, blank));
+    if (!value)
+        return std::nullopt;
+    if (property.writing == table::Writing::Density && text.ends_with(" g/l"))
+        return *value / 1000; // g/l is mg/cm³
+    return value;
+}
+
 bool InSelection(int z, TrendSelection selection) {
     switch (selection.kind) {
     case TrendSelection::Kind::Period:
@@ -144,17 +158,7 @@ std::vector<table::PropertyKind> TrendProperties() {
 }
 
 std::optional<double> TrendValue(const table::Property& property, int z) {
-    const std::string written = table::WrittenValue(property, z, kReadingTemperature);
-    if (written == table::kNoValueText)
-        return std::nullopt;
-    const std::string_view text = Trim(written);
-    const std::size_t blank = text.find(' ');
-    const std::optional<double> value = data::ParseNumber(text.substr(0, blank));
-    if (!value)
-        return std::nullopt;
-    if (property.writing == table::Writing::Density && text.ends_with(" g/l"))
-        return *value / 1000; // g/l is mg/cm³
-    return value;
+    return ValueOfWritten(property, table::WrittenValue(property, z, kReadingTemperature));
 }
 
 std::string AxisTitle(const table::Property& property) {
@@ -189,8 +193,8 @@ TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int wid
         if (InSelection(z, selection)) {
             TrendPoint point;
             point.z = z;
-            point.value = TrendValue(property, z);
             point.written = table::WrittenValue(property, z, kReadingTemperature);
+            point.value = ValueOfWritten(property, point.written);
             point.nobleGas = data::GroupCode(z) == 8;
             point.period = PeriodOf(z);
             plot.points.push_back(point);
