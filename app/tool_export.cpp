@@ -372,7 +372,20 @@ std::optional<int> RunToolExport(const QStringList& arguments, QIODevice& out, Q
             return fail({kExitUsage, "unbekannte Option " +
                                          Quoted(Dashed(parser.unknownOptionNames().first())) +
                                          " bei --shells, --ion und --trend"});
-        return fail({kExitUsage, Quoted(arguments.last()) + " braucht einen Wert"});
+        const auto named = [&](const QString& argument, bool takesValue) {
+            for (const QCommandLineOption* option : options.All())
+                for (const QString& name : option->names())
+                    if (argument == Dashed(name) && option->valueName().isEmpty() != takesValue)
+                        return true;
+            return false;
+        };
+        if (named(arguments.last(), true))
+            return fail({kExitUsage, Quoted(arguments.last()) + " braucht einen Wert"});
+        for (const QString& argument : arguments.mid(1))
+            if (const qsizetype equals = argument.indexOf(u'=');
+                argument.startsWith("--") && equals > 0 && named(argument.left(equals), false))
+                return fail({kExitUsage, Quoted(argument.left(equals)) + " nimmt keinen Wert"});
+        return fail({kExitUsage, "die Optionen lassen sich nicht lesen: " + parser.errorText()});
     }
     if (const std::optional<Failure> failure = Run(parser, options, out))
         return fail(*failure);

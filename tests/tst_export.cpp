@@ -841,6 +841,12 @@ void TestExport::messages_data() {
                       "Schmelztemperatur, Siedetemperatur, Ionenradius, Ionisierungsspannung, "
                       "Vorkommen Erdrinde, Atomradius, Bildungsenthalpie, "
                       "2.Ionisierungspotential, 3.Ionisierungspotential, Spezifische W\xC3\xA4rme");
+    QTest::newRow("worksheet flag with a value")
+        << QStringList{"--shells", "Fe", "--blank=%1", "-o", "fe.png"} << 2
+        << QByteArray("\xE2\x80\x9E--blank\xE2\x80\x9C nimmt keinen Wert");
+    QTest::newRow("trend without its property")
+        << QStringList{"-o", "t.png", "--trend"} << 2
+        << QByteArray("\xE2\x80\x9E--trend\xE2\x80\x9C braucht einen Wert");
     QTest::newRow("%1 as a period")
         << QStringList{"--trend", "11", "--period", "%1", "-o", "t.png"} << 2
         << QByteArray("ung\xC3\xBCltige Periode \xE2\x80\x9E%1\xE2\x80\x9C, erwartet wird 1 "
