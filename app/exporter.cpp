@@ -13,6 +13,7 @@
 #include "paint_pass.h"
 #include "properties.h"
 #include "safe_file.h"
+#include "tool_export.h"
 #include "worksheet.h"
 
 #include <QCommandLineOption>
@@ -39,6 +40,8 @@ std::optional<int> WholeNumber(const QString& text, int low, int high) {
     return *value;
 }
 
+} // namespace
+
 // `text` in German quotes for a message line, with what would break or hide in that line shown
 // as an escape: a line end as \n, a tab as \t, any other control character as \xNN or \uNNNN,
 // and a byte of a file name that is not UTF-8 (platform::FileNameFromBytes) as \xNN.
@@ -62,6 +65,8 @@ QString Quoted(const QString& text) {
     }
     return shown + QStringLiteral("\u201C");
 }
+
+namespace {
 
 // The family captions as a list for messages: "Leichtmetalle, Metalle, ..., Aktinide".
 QString FamilyList() {
@@ -243,7 +248,7 @@ QString HelpText(const Options& options) {
                    "\nOptionen:\n";
     for (std::size_t i = 0; i < options.All().size(); ++i)
         help += Wrapped(columns[qsizetype(i)], options.All()[i]->description(), indent);
-    return help;
+    return help + ToolHelp();
 }
 
 // Why the command line could not be read, naming the option as it was given.
@@ -656,6 +661,8 @@ QByteArray DetailText(int z, std::string_view decimalSeparator) {
 }
 
 int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
+    if (const std::optional<int> code = RunToolExport(arguments, out, err))
+        return *code;
     const auto fail = [&](const Failure& failure) {
         err.write((QString::fromUtf8(kToolName) + ": " + failure.message + '\n').toUtf8());
         return failure.exitCode;

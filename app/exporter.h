@@ -30,6 +30,10 @@ inline constexpr int kExitUsage = 2;
 inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 8;
 
+// `text` in German quotes for a message line, with line ends, tabs, other control characters and
+// undecodable bytes of a file name shown as escapes.
+QString Quoted(const QString& text);
+
 // The property that `text` names: its place "0".."19" in the selection list or its caption,
 // compared without regard to case. No value for anything else.
 std::optional<table::PropertyKind> PropertyKindNamed(const QString& text);

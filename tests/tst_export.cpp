@@ -12,6 +12,8 @@
 #include "number_format.h"
 #include "paint_pass.h"
 #include "properties.h"
+#include "shells_picture.h"
+#include "trend_plot.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +110,20 @@ QImage WindowTable(const table::ViewState& view, double scale = 1.0) {
     return canvas.Image();
 }
 
+QImage ShellPicture(int z, const tools::ShellPictureOptions& options, double scale = 1.0) {
+    platform::ImageCanvas canvas(tools::ShellPictureWidth(z), tools::kPictureHeight, nullptr,
+                                 scale);
+    tools::DrawShellPicture(canvas, z, options);
+    return canvas.Image();
+}
+
+QImage TrendPicture(const tools::TrendPlot& plot, const tools::TrendPlotOptions& options,
+                    double scale = 1.0) {
+    platform::ImageCanvas canvas(plot.width, plot.height, nullptr, scale);
+    tools::DrawTrend(canvas, plot, options);
+    return canvas.Image();
+}
+
 QImage WindowChart(int z, double scale = 1.0) {
     platform::ImageCanvas canvas(details::kChartWidth, details::kChartHeight, nullptr, scale);
     details::DrawIsotopeChart(canvas, details::DescribeElement(z, ".").abundances);
@@ -199,6 +215,13 @@ private slots:
     void sessionScalingChangesNoPixel();
     void replacingKeepsTheMode_data();
     void replacingKeepsTheMode();
+    void shellsAndIonsAsText_data();
+    void shellsAndIonsAsText();
+    void shellPictures_data();
+    void shellPictures();
+    void trendPictures_data();
+    void trendPictures();
+    void trendInShapes();
 
 private:
     QString Path(const QString& name) const { return dir_->filePath(name); }
@@ -572,6 +595,7 @@ void TestExport::helpAndVersion() {
     for (const char* option :
          {"--property", "--year", "--temperature", "--hide", "--element", "--scale", "--output",
           "--list-properties", "--version", "--molar-mass", "--mass", "--bond", "--bond-thresholds",
+          "--shells", "--ion", "--trend", "--period", "--group",
           "\n       periodensystem-export --bond A B\n"})
         QVERIFY2(help.out.contains(option), option);
 
@@ -754,6 +778,26 @@ void TestExport::badInput_data() {
     QTest::newRow("flag with a value") << QStringList{"--grey=ja", "-o", "t.png"} << usage;
     QTest::newRow("property list as a picture")
         << QStringList{"--list-properties", "-o", "l.png"} << usage;
+    QTest::newRow("shells of element 119") << QStringList{"--shells", "119"} << usage;
+    QTest::newRow("ion as a picture") << QStringList{"--ion", "Na", "-o", "na.png"} << usage;
+    QTest::newRow("shells and trend")
+        << QStringList{"--shells", "Fe", "--trend", "Atomradius"} << usage;
+    QTest::newRow("trend of a word property")
+        << QStringList{"--trend", "Kristallstruktur", "-o", "t.png"} << usage;
+    QTest::newRow("period 8") << QStringList{"--trend", "11", "--period", "8", "-o", "t.png"}
+                              << usage;
+    QTest::newRow("group 19") << QStringList{"--trend", "11", "--group", "19", "-o", "t.png"}
+                              << usage;
+    QTest::newRow("period and group")
+        << QStringList{"--trend", "11", "--period", "2", "--group", "1", "-o", "t.png"} << usage;
+    QTest::newRow("period with shells")
+        << QStringList{"--shells", "Fe", "--period", "2", "-o", "t.png"} << usage;
+    QTest::newRow("worksheet as text") << QStringList{"--shells", "Fe", "--blank"} << usage;
+    QTest::newRow("trend as bmp") << QStringList{"--trend", "11", "-o", "t.bmp"} << usage;
+    QTest::newRow("trend twice") << QStringList{"--trend", "11", "--trend", "12", "-o", "t.png"}
+                                 << usage;
+    QTest::newRow("unknown option with shells")
+        << QStringList{"--shells", "Fe", "-p", "3"} << usage;
     QTest::newRow("directory that does not exist")
         << QStringList{"-o", "missing/t.png"} << writeFailed;
     QTest::newRow("text into a missing directory")
@@ -884,6 +928,27 @@ void TestExport::messages_data() {
     QTest::newRow("palette with element")
         << QStringList{"-e", "Fe", "--palette", "bogus", "-o", "fe.txt"} << 2
         << QByteArray("--palette gilt f\xC3\xBCr die Tabelle, nicht f\xC3\xBCr --element");
+    QTest::newRow("%1 as the shells' element")
+        << QStringList{"--shells", "%1"} << 2
+        << QByteArray("unbekanntes Element \xE2\x80\x9E%1\xE2\x80\x9C, erwartet wird 1 bis 118 "
+                      "oder ein Symbol wie Fe");
+    QTest::newRow("%1%2 as a trend")
+        << QStringList{"--trend", "%1%2", "-o", "t.png"} << 2
+        << QByteArray("keine Eigenschaft mit Zahlenwerten: \xE2\x80\x9E%1%2\xE2\x80\x9C, "
+                      "erwartet wird eine von: Elektronegativit\xC3\xA4t, Dichte, "
+                      "Schmelztemperatur, Siedetemperatur, Ionenradius, Ionisierungsspannung, "
+                      "Vorkommen Erdrinde, Atomradius, Bildungsenthalpie, "
+                      "2.Ionisierungspotential, 3.Ionisierungspotential, Spezifische W\xC3\xA4rme");
+    QTest::newRow("worksheet flag with a value")
+        << QStringList{"--shells", "Fe", "--blank=%1", "-o", "fe.png"} << 2
+        << QByteArray("\xE2\x80\x9E--blank\xE2\x80\x9C nimmt keinen Wert");
+    QTest::newRow("trend without its property")
+        << QStringList{"-o", "t.png", "--trend"} << 2
+        << QByteArray("\xE2\x80\x9E--trend\xE2\x80\x9C braucht einen Wert");
+    QTest::newRow("%1 as a period")
+        << QStringList{"--trend", "11", "--period", "%1", "-o", "t.png"} << 2
+        << QByteArray("ung\xC3\xBCltige Periode \xE2\x80\x9E%1\xE2\x80\x9C, erwartet wird 1 "
+                      "bis 7");
 }
 
 // The lines are German, the user's text in them exactly as given and on that one line.
@@ -1136,6 +1201,124 @@ void TestExport::replacingKeepsTheMode() {
     QCOMPARE(stat(path.constData(), &file), 0);
     QCOMPARE(file.st_mode & 07777, expected >= 0 ? mode_t(expected) : 0666 & ~umaskNow);
     QCOMPARE(FilesWritten(), QStringList{"fe.txt"});
+}
+
+void TestExport::shellsAndIonsAsText_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("shells of iron")
+        << QStringList{"--shells", "26"} << QByteArray("Fe: K 2, L 8, M 14, N 2");
+    QTest::newRow("shells by symbol to -")
+        << QStringList{"--shells", "Og", "-o", "-"}
+        << QByteArray("Og: K 2, L 8, M 18, N 32, O 32, P 18, Q 8");
+    QTest::newRow("ion of sodium")
+        << QStringList{"--ion", "Na"} << QByteArray("Na\xE2\x81\xBA: K 2, L 8 (wie Neon)");
+    QTest::newRow("ion of chlorine")
+        << QStringList{"--ion", "17"} << QByteArray("Cl\xE2\x81\xBB: K 2, L 8, M 8 (wie Argon)");
+    QTest::newRow("no ion of carbon")
+        << QStringList{"--ion", "C"}
+        << QByteArray("C: Die Kohlenstoffgruppe hat vier Au\xC3\x9F"
+                      "enelektronen: sie bildet nach der Edelgasregel keine Ionen, sondern "
+                      "Elektronenpaarbindungen.");
+    QTest::newRow("trend values") << QStringList{"--trend", "Atomradius", "--period", "4"}
+                                  << QByteArray("Atomradius \xE2\x80\x93 4. Periode");
+}
+
+void TestExport::shellsAndIonsAsText() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, firstLine);
+    const Result run = Export(dir_->path(), arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out.split('\n').first(), firstLine);
+    QVERIFY(run.out.endsWith('\n'));
+    QCOMPARE(FilesWritten(), QStringList());
+}
+
+void TestExport::shellPictures_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<tools::ShellPictureOptions>("options");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("iron") << QStringList{"--shells", "Fe"} << 26 << tools::ShellPictureOptions{}
+                          << 1.0;
+    QTest::newRow("chlorine, kontrast, scale 2")
+        << QStringList{"--shells", "Cl", "--palette", "kontrast", "-s", "2"} << 17
+        << tools::ShellPictureOptions{table::Palette::Kontrast, false} << 2.0;
+    QTest::newRow("oxygen worksheet in grey")
+        << QStringList{"--shells", "8", "--blank", "--grey"} << 8
+        << tools::ShellPictureOptions{table::Palette::Grey, true} << 1.0;
+}
+
+// The PNG is the shell picture's pass pixel for pixel, at the scale asked for.
+void TestExport::shellPictures() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, z);
+    QFETCH(tools::ShellPictureOptions, options);
+    QFETCH(double, scale);
+    QCOMPARE(Export(dir_->path(), arguments << "-o"
+                                            << "s.png")
+                 .exitCode,
+             0);
+    const QImage picture(Path("s.png"));
+    QCOMPARE(picture.width(), qRound(tools::ShellPictureWidth(z) * scale));
+    QVERIFY(SamePixels(picture, ShellPicture(z, options, scale)));
+}
+
+void TestExport::trendPictures_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<P>("kind");
+    QTest::addColumn<tools::TrendSelection>("selection");
+    QTest::addColumn<tools::TrendPlotOptions>("options");
+    QTest::newRow("abundance") << QStringList{"--trend", "Vorkommen Erdrinde"}
+                               << P::CrustalAbundance << tools::TrendSelection{}
+                               << tools::TrendPlotOptions{};
+    QTest::newRow("radius, period 3")
+        << QStringList{"--trend", "11", "--period", "3"} << P::AtomicRadius
+        << tools::TrendSelection::Period(3) << tools::TrendPlotOptions{};
+    QTest::newRow("ionisation, group 1, worksheet")
+        << QStringList{"--trend", "9", "--group", "1", "--blank"} << P::IonisationEnergy
+        << tools::TrendSelection::Group(1)
+        << tools::TrendPlotOptions{table::Palette::Classic, true};
+}
+
+void TestExport::trendPictures() {
+    QFETCH(QStringList, arguments);
+    QFETCH(P, kind);
+    QFETCH(tools::TrendSelection, selection);
+    QFETCH(tools::TrendPlotOptions, options);
+    QCOMPARE(Export(dir_->path(), arguments << "-o"
+                                            << "t.png")
+                 .exitCode,
+             0);
+    QVERIFY(SamePixels(QImage(Path("t.png")),
+                       TrendPicture(tools::BuildTrend(kind, selection), options)));
+}
+
+// SVG with real text; a PDF page with the plot's texts.
+void TestExport::trendInShapes() {
+    QCOMPARE(
+        Export(dir_->path(), {"--trend", "Atomradius", "--period", "2", "-o", "t.svg"}).exitCode,
+        0);
+    QXmlStreamReader svg(Contents(Path("t.svg")));
+    QStringList texts;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text")
+            texts << svg.readElementText();
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    for (const char* text : {"Ordnungszahl", "Atomradius in Å", "Li", "Ne", "0,4"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("needs pdftotext (poppler-utils)");
+    QCOMPARE(Export(dir_->path(), {"--shells", "Na", "-o", "na.pdf"}).exitCode, 0);
+    QProcess text;
+    text.start(pdftotext, {Path("na.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Natrium (Na)", "+11", "wie Neon", "Periodensystem 0.1.0"})
+        QVERIFY2(content.contains(QString::fromUtf8(expected)), expected);
 }
 
 QTEST_MAIN(TestExport)

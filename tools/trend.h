@@ -1,0 +1,105 @@
+#pragma once
+
+// A numeric property of the table plotted against the atomic number: the model of the plot,
+// separate from its drawing, so that the window can walk its points with the keyboard, list them
+// as a table of values and draw them alike. Values are the table's own, read through the same
+// writing the table's descriptions use, in its units.
+
+#include "properties.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pse::tools {
+
+// Which elements a plot holds: all, one period (1..7) or one group (1..18, IUPAC numbering; the
+// lanthanides and actinides other than La and Ac belong to no group).
+struct TrendSelection {
+    enum class Kind { All, Period, Group };
+    Kind kind = Kind::All;
+    int number = 0;
+
+    static TrendSelection Period(int n) { return {Kind::Period, n}; }
+    static TrendSelection Group(int g) { return {Kind::Group, g}; }
+};
+
+// The period (1..7) of element z.
+int PeriodOf(int z);
+// The IUPAC group (1..18) of element z; no value for Ce..Lu and Th..Lr.
+std::optional<int> GroupOf(int z);
+
+// The properties a plot can show: those whose values are numbers with a unit.
+bool IsTrendProperty(table::PropertyKind kind);
+std::vector<table::PropertyKind> TrendProperties();
+
+// Element z's value under `property` as a number in the plot's unit, or no value where the table
+// has none (never 0 in its place). Densities of gases, stored in g/l, come in g/cm³.
+std::optional<double> TrendValue(const table::Property& property, int z);
+
+// "Atomradius in Å", "Elektronegativität", "Dichte in g/cm³".
+std::string AxisTitle(const table::Property& property);
+
+struct Tick {
+    double value = 0;
+    int position = 0;  // x for the atomic number axis, y for the value axis; logical pixels
+    std::string label; // with the decimal comma: "0,5", "1000", "0,001"
+};
+
+struct ValueAxis {
+    double low = 0, high = 1; // the axis's ends, tick values
+    bool logarithmic = false; // where the values span three decades or more, all positive
+    std::vector<Tick> ticks;
+    std::string title;
+};
+
+struct TrendPoint {
+    int z = 0;
+    std::optional<double> value; // no value: a gap, no point drawn
+    std::string written;         // the table's writing: "1.24 Å", "keine Angabe"
+    bool nobleGas = false;
+    int period = 0;
+    int x = 0; // the point's screen position in logical pixels; y only where there is a value
+    int y = 0;
+};
+
+struct PlotArea {
+    int left, top, right, bottom; // the axes' box, logical pixels
+};
+
+struct TrendPlot {
+    table::PropertyKind kind = table::PropertyKind::None;
+    TrendSelection selection;
+    std::string title; // "Atomradius – 3. Periode"
+    int width = 0, height = 0;
+    PlotArea area{};
+    std::vector<TrendPoint> points; // by atomic number
+    std::vector<Tick> zTicks;       // the atomic number axis
+    ValueAxis valueAxis;
+};
+
+inline constexpr int kTrendWidth = 900;
+inline constexpr int kTrendHeight = 520;
+
+// The plot of `kind` (a trend property) for `selection`, laid out on `width` x `height` logical
+// pixels. The x position is linear in the atomic number, the y position linear or logarithmic
+// in the value, larger values higher.
+TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int width = kTrendWidth,
+                     int height = kTrendHeight);
+
+// What a screen reader says of a point: "26 Eisen: 1,24 Å", "43 Technetium: keine Angabe".
+std::string PointText(const TrendPoint& point);
+
+// The index of the point `step` points on from `index` (negative: back), held at the ends; the
+// keyboard's walk, over points with and without a value alike.
+std::size_t StepPoint(const TrendPlot& plot, std::size_t index, int step);
+
+// The tick values of a linear axis over low..high: multiples of 1, 2 or 5 times a power of ten,
+// about `wanted` of them, the first at or below low and the last at or above high.
+std::vector<double> NiceTicks(double low, double high, int wanted);
+
+// `value` with the decimal comma and the decimals `step` needs: 0.5 by 0.1 "0,5", 1000 by 500
+// "1000".
+std::string TickLabel(double value, double step);
+
+} // namespace pse::tools
