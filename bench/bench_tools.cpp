@@ -40,8 +40,8 @@ template <typename Draw> void Passes(benchmark::State& state, int width, int hei
 }
 
 void BM_TablePass(benchmark::State& state) {
-    Passes(state, data::kTableWidth, data::kTableHeight, [](platform::Canvas& canvas) {
-        table::PB1P(canvas, table::ShownView(P::AtomicRadius));
+    Passes(state, table::kTableWidth, table::kTableHeight, [](platform::Canvas& canvas) {
+        table::DrawTable(canvas, table::ShownView(P::AtomicRadius));
     });
 }
 BENCHMARK(BM_TablePass)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

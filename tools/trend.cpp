@@ -1,5 +1,6 @@
 #include "trend.h"
 
+#include "cells.h"
 #include "element_tables.h"
 #include "numbers.h"
 #include "string_tables.h"
@@ -146,7 +147,8 @@ std::optional<int> GroupOf(int z) {
 
 bool IsTrendProperty(table::PropertyKind kind) {
     const table::Writing writing = table::PropertyOf(kind).writing;
-    return writing == table::Writing::Stored || writing == table::Writing::Density;
+    return writing == table::Writing::Stored || writing == table::Writing::Density ||
+           writing == table::Writing::Temperature;
 }
 
 std::vector<table::PropertyKind> TrendProperties() {
@@ -157,14 +159,27 @@ std::vector<table::PropertyKind> TrendProperties() {
     return kinds;
 }
 
+namespace {
+
+// Every element's value under `kind` as the table writes it, read at kReadingTemperature.
+table::Cells CellsOf(table::PropertyKind kind) {
+    table::ViewState view = table::ShownView(kind);
+    view.temperature = int(kReadingTemperature);
+    return table::ShownCells(view);
+}
+
+} // namespace
+
 std::optional<double> TrendValue(const table::Property& property, int z) {
-    return ValueOfWritten(property, table::WrittenValue(property, z, kReadingTemperature));
+    return ValueOfWritten(property, CellsOf(property.kind)[std::size_t(z - 1)].written);
 }
 
 std::string AxisTitle(const table::Property& property) {
     std::string_view unit = Trim(property.unit);
     if (property.writing == table::Writing::Density)
         unit = "g/cm³";
+    else if (property.writing == table::Writing::Temperature)
+        unit = "°C";
     return std::string(property.caption) + (unit.empty() ? "" : " in " + std::string(unit));
 }
 
@@ -189,11 +204,12 @@ TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int wid
         break;
     }
 
+    const table::Cells cells = CellsOf(kind);
     for (int z = 1; z <= data::kElementCount; ++z)
         if (InSelection(z, selection)) {
             TrendPoint point;
             point.z = z;
-            point.written = table::WrittenValue(property, z, kReadingTemperature);
+            point.written = cells[std::size_t(z - 1)].written;
             point.value = ValueOfWritten(property, point.written);
             point.nobleGas = data::GroupCode(z) == 8;
             point.period = PeriodOf(z);
