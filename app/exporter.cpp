@@ -119,8 +119,9 @@ struct Options {
     QCommandLineOption version{{"v", "version"}, "Nennt die Version."};
     QCommandLineOption property{{"p", "property"},
                                 "F\u00E4rbt die Tabelle nach der Eigenschaft <P>: ihre Nummer 0 "
-                                "bis 19 oder ihre Bezeichnung (siehe --list-properties). "
-                                "Vorgabe 0.",
+                                "bis " +
+                                    QString::number(table::kPropertyCount - 1) +
+                                    " oder ihre Bezeichnung (siehe --list-properties). Vorgabe 0.",
                                 "P"};
     QCommandLineOption year{
         {"y", "year"}, "Zeigt nur die bis zum Jahr <J> entdeckten Elemente (1500 bis 2010).", "J"};

@@ -3,7 +3,8 @@
 // The table as shown: for a view, every element's cell with its box, whether the filters show it,
 // its value and colour class under the selected property, and the words for it. Worked out once
 // per change of the view and read by everything that shows the table: the paint pass, the
-// screen reader's items and the legend's counts, the keyboard.
+// screen reader's items and the legend's counts, the keyboard focus among those items. The boxes
+// come from grid_geometry.h, as the hit test's and the keyboard moves' do.
 
 #include "grid_geometry.h"
 #include "value_extraction.h"
