@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "bond_window.h"
 #include "cells.h"
 #include "check_list_box.h"
 #include "detail_layout.h"
@@ -8,6 +9,7 @@
 #include "isotope_chart.h"
 #include "legend.h"
 #include "listing.h"
+#include "molar_mass_window.h"
 #include "navigation.h"
 #include "number_format.h"
 #include "paint_box.h"
@@ -31,13 +33,14 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -115,48 +118,110 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Periodensystem der Elemente"));
-    layout_.OnZoom([this](double zoom) {
-        setFixedSize(platform::Zoomed(kClientWidth, zoom), platform::Zoomed(kClientHeight, zoom));
-    });
-    BuildShortcuts();
-    layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels
+    BuildMenus();
+    layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels, the menus' too
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     setPalette(palette);
     setAutoFillBackground(true);
 
+    // The menu bar takes the height its zoomed font needs; the client area below it keeps its
+    // size, so that every control keeps its place in it.
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    layout_.OnZoom([this](double zoom) {
+        const int width = platform::Zoomed(kClientWidth, zoom);
+        const int height = platform::Zoomed(kClientHeight, zoom);
+        const int bar = menuBar->sizeHint().height();
+        menuBar->setGeometry(0, 0, width, bar);
+        clientArea->setGeometry(0, bar, width, height);
+        setFixedSize(width, bar + height);
+    });
+
     QWidget* panel5 =
-        Panel(layout_, this, "optionsPanel", QRect(871, 0, 195, kClientHeight), kBackground);
+        Panel(layout_, clientArea, "optionsPanel", QRect(871, 0, 195, kClientHeight), kBackground);
     Panel(layout_, panel5, "leftMargin", QRect(0, 0, 8, kClientHeight), kBackground);
     Panel(layout_, panel5, "rightMargin", QRect(187, 0, 8, kClientHeight), kBackground);
     BuildOptions(Panel(layout_, panel5, "options", QRect(8, 0, 179, kClientHeight), kBackground));
-    BuildTableArea(Panel(layout_, this, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
+    BuildTableArea(
+        Panel(layout_, clientArea, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
 }
 
-void Form1::BuildShortcuts() {
-    // One shortcut per action with all its keys: two shortcuts on one key would both stay silent.
-    const auto shortcut = [this](QList<QKeySequence> keys, QKeySequence::StandardKey standard,
-                                 const std::function<void()>& action) {
+void Form1::BuildMenus() {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    const auto menu = [this](const QString& title, const char* name) {
+        QMenu* added = menuBar->addMenu(title);
+        added->setObjectName(QLatin1String(name));
+        return added;
+    };
+    // One action per command with all its keys, the first shown beside the item: two actions on
+    // one key would both stay silent. The window holds them too, so that the keys work wherever
+    // the focus is in it.
+    const auto item = [this](QMenu* into, const QString& text, const char* name,
+                             QList<QKeySequence> keys, QKeySequence::StandardKey standard,
+                             const std::function<void()>& action) {
         for (const QKeySequence& key : QKeySequence::keyBindings(standard))
             if (!keys.contains(key))
                 keys << key;
-        auto* keyShortcut = new QShortcut(this);
-        keyShortcut->setKeys(keys);
-        connect(keyShortcut, &QShortcut::activated, this, action);
+        QAction* added = into->addAction(text);
+        added->setObjectName(QLatin1String(name));
+        added->setShortcuts(keys);
+        addAction(added);
+        connect(added, &QAction::triggered, this, action);
+        return added;
     };
+    using Key = QKeySequence;
+    QMenu* file = menu(QStringLiteral("&Datei"), "fileMenu");
+    item(file, QStringLiteral("Speichern &unter\u2026"), "saveAction", {}, Key::Save,
+         [this] { Save(); });
+    item(file, QStringLiteral("&Drucken\u2026"), "printAction", {}, Key::Print,
+         [this] { Print(); });
+    file->addSeparator();
+    item(file, QStringLiteral("&Beenden"), "quitAction", {Qt::CTRL | Qt::Key_Q}, Key::UnknownKey,
+         [this] { close(); });
+
+    QMenu* edit = menu(QStringLiteral("&Bearbeiten"), "editMenu");
+    item(edit, QStringLiteral("&Kopieren"), "copyAction", {}, Key::Copy, [this] { Copy(); });
+
+    QMenu* view = menu(QStringLiteral("&Ansicht"), "viewMenu");
     // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
-    shortcut({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn,
-             [this] { ZoomIn(); });
-    shortcut({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut, [this] { ZoomOut(); });
-    shortcut({Qt::CTRL | Qt::Key_0}, QKeySequence::UnknownKey, [this] { ZoomReset(); });
-    shortcut({}, QKeySequence::Print, [this] { Print(); });
-    shortcut({}, QKeySequence::Save, [this] { Save(); });
-    shortcut({}, QKeySequence::Copy, [this] { Copy(); });
-    shortcut({Qt::Key_F1}, QKeySequence::HelpContents, [this] { ShowHelp(); });
-    shortcut({Qt::CTRL | Qt::Key_K}, QKeySequence::UnknownKey, [this] {
-        SetPalette(view_.palette == table::Palette::Kontrast ? table::Palette::Classic
-                                                             : table::Palette::Kontrast);
-    });
+    item(view, QStringLiteral("&Vergr\u00F6\u00DFern"), "zoomInAction",
+         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, Key::ZoomIn, [this] { ZoomIn(); });
+    item(view, QStringLiteral("Ver&kleinern"), "zoomOutAction", {Qt::CTRL | Qt::Key_Minus},
+         Key::ZoomOut, [this] { ZoomOut(); });
+    item(view, QStringLiteral("&Originalgr\u00F6\u00DFe"), "zoomResetAction",
+         {Qt::CTRL | Qt::Key_0}, Key::UnknownKey, [this] { ZoomReset(); });
+    view->addSeparator();
+    // "f", since "k" is taken by "Verkleinern".
+    contrastAction = item(view, QStringLiteral("Kontrast&farben"), "contrastAction",
+                          {Qt::CTRL | Qt::Key_K}, Key::UnknownKey, [this] {
+                              SetPalette(contrastAction->isChecked() ? table::Palette::Kontrast
+                                                                     : table::Palette::Classic);
+                          });
+    contrastAction->setCheckable(true);
+    contrastAction->setChecked(view_.palette == table::Palette::Kontrast);
+
+    QMenu* tools = menu(QStringLiteral("&Werkzeuge"), "toolMenu");
+    AddTool(tools, QStringLiteral("&Molare Masse\u2026"), [this] {
+        ShowMolarMass();
+    })->setObjectName(QStringLiteral("molarMassAction"));
+    AddTool(tools, QStringLiteral("&Bindungstyp\u2026"), [this] {
+        ShowBond();
+    })->setObjectName(QStringLiteral("bondAction"));
+    tools->addSeparator(); // the shell model and the trends below
+
+    QMenu* help = menu(QStringLiteral("&Hilfe"), "helpMenu");
+    item(help, QStringLiteral("&Tastenk\u00FCrzel"), "helpAction", {Qt::Key_F1}, Key::HelpContents,
+         [this] { ShowHelp(); });
+    item(help, QStringLiteral("\u00DC&ber Periodensystem"), "aboutAction", {}, Key::UnknownKey,
+         [this] { ShowAbout(); });
+}
+
+QAction* Form1::AddTool(QMenu* menu, const QString& text, const std::function<void()>& open) {
+    QAction* added = menu->addAction(text);
+    connect(added, &QAction::triggered, this, open);
+    return added;
 }
 
 void Form1::BuildOptions(QWidget* p8) {
@@ -290,6 +355,7 @@ double Form1::FittingZoom(double zoom, const QSize& room) {
 }
 
 void Form1::SetPalette(table::Palette palette) {
+    contrastAction->setChecked(palette == table::Palette::Kontrast);
     if (palette == view_.palette)
         return;
     view_.palette = palette;
@@ -363,7 +429,9 @@ void Form1::showEvent(QShowEvent* event) {
         return; // restored from minimised: the window shows again, it is not shown anew
     const QRect free = FreeArea();
     if (!free.isEmpty()) {
-        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(FrameMargins()).size());
+        // The menu bar at this zoom: at a lower one it is lower still, so the window fits.
+        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(FrameMargins()).size() -
+                                                      QSize(0, menuBar->height()));
         if (fitted < Zoom())
             layout_.Apply(this, fitted);
         KeepOnScreen(true);
@@ -467,6 +535,11 @@ void Form1::OnTableMouseDown(int x, int y) {
     ShowElement(z);
     if (table::IsOnTable(z)) // the keyboard goes on from the cell clicked
         SetCurrent(z);
+    // An open tool takes the element clicked too.
+    if (molarMassWindow && molarMassWindow->isVisible())
+        molarMassWindow->AppendSymbol(z);
+    if (bondWindow && bondWindow->isVisible())
+        bondWindow->TakeElement(z);
 }
 
 void Form1::ShowElement(int z) {
@@ -685,6 +758,46 @@ void Form1::Copy() const {
     clipboard->setImage(picture);
 }
 
+void Form1::ShowMolarMass() {
+    if (!molarMassWindow)
+        molarMassWindow = new MolarMassWindow(this);
+    molarMassWindow->show();
+    molarMassWindow->raise();
+    molarMassWindow->activateWindow();
+}
+
+void Form1::ShowBond() {
+    const bool opened = bondWindow && bondWindow->isVisible();
+    if (!bondWindow)
+        bondWindow = new BondWindow(this);
+    if (!opened)
+        bondWindow->SetFirst(current_);
+    bondWindow->show();
+    bondWindow->raise();
+    bondWindow->activateWindow();
+}
+
+QString Form1::AboutText() {
+    return QStringLiteral(
+               "<h3>%1</h3>"
+               "<p>Das Periodensystem der Elemente mit zwanzig Eigenschaften, Filtern und "
+               "Werkzeugen f\u00FCr den Unterricht. Freie Software unter der GNU General "
+               "Public License, Version 3 oder sp\u00E4ter.</p>"
+               "<p><b>Daten und ihre Quellen</b></p><ul>"
+               "<li>Eigenschaften: CRC Handbook of Chemistry and Physics (Lide), WebElements "
+               "und die in den Skripten zur Eigenschaftstabelle je Wert genannten Quellen</li>"
+               "<li>Atommassen: Standardatomgewichte der IUPAC (CIAAW 2021), gek\u00FCrzt wie "
+               "in Schultabellen; Ausgangsdaten und Elektronenkonfigurationen aus Debians "
+               "bodr (Blue Obelisk Data Repository, MIT-Lizenz)</li>"
+               "<li>Elektronegativit\u00E4ten nach Pauling</li>"
+               "<li>Elementnamen nach IUPAC 2016, deutsche Namen nach GDCh 2017</li></ul>")
+        .arg(PageFooter());
+}
+
+void Form1::ShowAbout() {
+    QMessageBox::about(this, QStringLiteral("\u00DCber Periodensystem"), AboutText());
+}
+
 void Form1::ShowHelp() {
     auto* help = findChild<QDialog*>(QStringLiteral("Hilfe"));
     if (!help) {
@@ -715,6 +828,9 @@ void Form1::ShowHelp() {
             "etwa \u201EFe\u201C, \u201E26\u201C oder \u201EEis\u201C</td></tr>"
             "<tr><td><b>Tab</b></td><td>Tabelle, Eigenschaften, Filter, Jahr, Temperatur, "
             "Liste</td></tr>"
+            "<tr><td><b>Strg+Q</b></td><td>beenden</td></tr>"
+            "<tr><td><b>Alt+D</b>, <b>Alt+B</b>, <b>Alt+A</b>, <b>Alt+W</b>, <b>Alt+H</b></td>"
+            "<td>die Men\u00FCs Datei, Bearbeiten, Ansicht, Werkzeuge, Hilfe</td></tr>"
             "<tr><td><b>F1</b></td><td>diese \u00DCbersicht</td></tr>"
             "</table>"));
         auto* layout = new QVBoxLayout(help);

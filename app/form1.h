@@ -11,12 +11,16 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QLabel;
 class QKeyEvent;
+class QMenu;
+class QMenuBar;
 class QPainter;
 class QPrinter;
 
@@ -28,13 +32,17 @@ class TabListBox;
 
 namespace pse::app {
 
-// The one main window: the table surface, the detail area below it and the options on the right.
+class BondWindow;
+class MolarMassWindow;
+
+// The one main window: the menu bar, below it the client area with the table surface, the detail
+// area below that and the options on the right.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 1066;
-    static constexpr int kClientHeight = 687;
+    static constexpr int kClientHeight = 687; // below the menu bar
 
     // The zoom of the whole window on top of the desktop's factor: controls, fonts and pictures
     // at that size, sharp. Ctrl++ and Ctrl+- go through the steps, Ctrl+0 back to 1.
@@ -78,6 +86,13 @@ public:
     // columns) while the list has the focus, else the table as a picture at screen resolution.
     void Copy() const;
 
+    // The tools, each built when first opened and raised when open. The bond type starts from the
+    // element the keyboard is on.
+    void ShowMolarMass();
+    void ShowBond();
+    // "Über Periodensystem": the version, the data's sources and their licences.
+    static QString AboutText();
+
 signals:
     // A paint pass of the table has completed.
     void TablePainted();
@@ -94,7 +109,9 @@ private:
     // The window frame's margins around the client area, logical pixels: as the platform reports
     // them, or as they are to be expected where the window manager has not framed it yet.
     QMargins FrameMargins() const;
-    void BuildShortcuts();
+    void BuildMenus();
+    // An item of the "Werkzeuge" menu.
+    QAction* AddTool(QMenu* menu, const QString& text, const std::function<void()>& open);
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
@@ -118,6 +135,7 @@ private:
     void Print();    // Ctrl+P: the system's print dialog, then PrintView
     void Save();     // Ctrl+S: the system's file dialog, then SaveView
     void ShowHelp(); // F1: the keyboard shortcuts
+    void ShowAbout();
 
     platform::ZoomLayout layout_; // every control's place and font in logical pixels
     table::ViewState view_;       // every filter off until the window is first shown
@@ -128,6 +146,11 @@ private:
     QString typed_;                                 // type-ahead so far
     QElapsedTimer typedSince_;                      // since the last key typed
 
+    QMenuBar* menuBar = nullptr;
+    QWidget* clientArea = nullptr; // every control below the menu bar
+    QAction* contrastAction = nullptr;
+    MolarMassWindow* molarMassWindow = nullptr;   // none until first opened
+    BondWindow* bondWindow = nullptr;             // none until first opened
     platform::CheckListBox* filterList = nullptr; // the family and history filters
     platform::SpinEdit* yearInput = nullptr;      // the history filter's year
     platform::SpinEdit* temperatureInput =

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace pse::app {
+
+// The bond type of two elements from their electronegativity difference, with the thresholds of
+// either schoolbook convention.
+class BondWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BondWindow(QWidget* parent = nullptr);
+
+    // Element z as the first of the pair; the next TakeElement sets the second.
+    void SetFirst(int z);
+    // A click in the table: the second element, then the first again, and so on.
+    void TakeElement(int z);
+    QString ResultText() const;
+
+private:
+    void Update();
+
+    bool nextIsSecond_ = true;
+    QLineEdit* firstInput = nullptr;
+    QLineEdit* secondInput = nullptr;
+    QRadioButton* thresholds04 = nullptr;
+    QRadioButton* thresholds05 = nullptr;
+    QPlainTextEdit* resultText = nullptr;
+};
+
+} // namespace pse::app

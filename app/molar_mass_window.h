@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace pse::app {
+
+// The molar mass of a formula as the user types it, its elements' shares, and the amount of
+// substance for a mass in grams. Every keystroke computes the result anew.
+class MolarMassWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MolarMassWindow(QWidget* parent = nullptr);
+
+    // Element z's symbol added at the end of the formula, as a click on its cell adds it.
+    void AppendSymbol(int z);
+    QString ResultText() const;
+
+private:
+    void Update();
+
+    QLineEdit* formulaInput = nullptr;
+    QLineEdit* massInput = nullptr;
+    QLabel* errorMark = nullptr; // the formula with a caret under the faulty character
+    QPlainTextEdit* resultText = nullptr;
+};
+
+} // namespace pse::app
