@@ -1,0 +1,416 @@
+// The window's menu bar and the two tools it opens: the molar mass of a formula and the bond type
+// of two elements.
+#include "bond_window.h"
+#include "form1.h"
+#include "grid_geometry.h"
+#include "molar_mass_window.h"
+#include "paint_box.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using pse::app::BondWindow;
+using pse::app::Form1;
+using pse::app::MolarMassWindow;
+
+namespace {
+
+template <typename T = QWidget> T* Child(QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// The centre of element z's cell in the table, in tableView's pixels at zoom 1.
+QPoint CellCentre(const Form1& form, int z) {
+    const pse::table::CellBox box = pse::table::DrawnCell(z, form.View().cellWidth);
+    return QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+}
+
+} // namespace
+
+class TestToolsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menus_data();
+    void menus();
+    void items_data();
+    void items();
+    void mnemonicsAreDistinct();
+    void contrastActionTogglesPaletteAndCheck();
+    void zoomActionsZoom();
+    void helpAndQuit();
+    void aboutNamesVersionAndSources();
+    void clientAreaKeepsItsPicture();
+    void toolsAreBuiltWhenFirstOpened();
+    void molarMassFollowsTyping_data();
+    void molarMassFollowsTyping();
+    void molarMassMarksTheError();
+    void tableClickAppendsToTheFormula();
+    void bondStartsFromTheSelectionAndTakesClicks();
+    void bondThresholdsChoice();
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+void TestToolsWindow::init() {
+    form_ = std::make_unique<Form1>();
+}
+
+void TestToolsWindow::cleanup() {
+    form_.reset();
+}
+
+void TestToolsWindow::menus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Datei") << "fileMenu"
+                           << "&Datei";
+    QTest::newRow("Bearbeiten") << "editMenu"
+                                << "&Bearbeiten";
+    QTest::newRow("Ansicht") << "viewMenu"
+                             << "&Ansicht";
+    QTest::newRow("Werkzeuge") << "toolMenu"
+                               << "&Werkzeuge";
+    QTest::newRow("Hilfe") << "helpMenu"
+                           << "&Hilfe";
+}
+
+// The menus in this order, each with its mnemonic.
+void TestToolsWindow::menus() {
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    auto* bar = Child<QMenuBar>(*form_, "menuBar");
+    auto* menu = Child<QMenu>(*form_, qPrintable(name));
+    QCOMPARE(menu->title(), title);
+    QCOMPARE(bar->actions().at(QTest::currentDataTag() == QByteArray("Datei")        ? 0
+                               : QTest::currentDataTag() == QByteArray("Bearbeiten") ? 1
+                               : QTest::currentDataTag() == QByteArray("Ansicht")    ? 2
+                               : QTest::currentDataTag() == QByteArray("Werkzeuge")  ? 3
+                                                                                     : 4),
+             menu->menuAction());
+}
+
+void TestToolsWindow::items_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // the key shown beside the item, none for ""
+    QTest::addColumn<QString>("alsoKey");
+
+    QTest::newRow("Speichern unter") << "fileMenu"
+                                     << "Speichern &unter\u2026"
+                                     << "Ctrl+S"
+                                     << "";
+    QTest::newRow("Drucken") << "fileMenu"
+                             << "&Drucken\u2026"
+                             << "Ctrl+P"
+                             << "";
+    QTest::newRow("Beenden") << "fileMenu"
+                             << "&Beenden"
+                             << "Ctrl+Q"
+                             << "";
+    QTest::newRow("Kopieren") << "editMenu"
+                              << "&Kopieren"
+                              << "Ctrl+C"
+                              << "";
+    QTest::newRow("Vergrößern") << "viewMenu"
+                                << "&Vergr\u00F6\u00DFern"
+                                << "Ctrl++"
+                                << "Ctrl+=";
+    QTest::newRow("Verkleinern") << "viewMenu"
+                                 << "Ver&kleinern"
+                                 << "Ctrl+-"
+                                 << "";
+    QTest::newRow("Originalgröße") << "viewMenu"
+                                   << "&Originalgr\u00F6\u00DFe"
+                                   << "Ctrl+0"
+                                   << "";
+    QTest::newRow("Kontrastfarben") << "viewMenu"
+                                    << "Kontrast&farben"
+                                    << "Ctrl+K"
+                                    << "";
+    QTest::newRow("Molare Masse") << "toolMenu"
+                                  << "&Molare Masse\u2026"
+                                  << ""
+                                  << "";
+    QTest::newRow("Bindungstyp") << "toolMenu"
+                                 << "&Bindungstyp\u2026"
+                                 << ""
+                                 << "";
+    QTest::newRow("Tastenkürzel") << "helpMenu"
+                                  << "&Tastenk\u00FCrzel"
+                                  << "F1"
+                                  << "";
+    QTest::newRow("Über") << "helpMenu"
+                          << "\u00DC&ber Periodensystem"
+                          << ""
+                          << "";
+}
+
+// Each command in its menu with its key shown beside it; the window holds the keys, so that they
+// work with the menu closed.
+void TestToolsWindow::items() {
+    QFETCH(QString, menu);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, alsoKey);
+    QAction* found = nullptr;
+    for (QAction* action : Child<QMenu>(*form_, qPrintable(menu))->actions())
+        if (action->text() == text)
+            found = action;
+    QVERIFY2(found, qPrintable(text));
+    QCOMPARE(found->shortcut(), QKeySequence(shown, QKeySequence::PortableText));
+    if (!alsoKey.isEmpty())
+        QVERIFY(found->shortcuts().contains(QKeySequence(alsoKey, QKeySequence::PortableText)));
+    if (!shown.isEmpty())
+        QVERIFY(form_->actions().contains(found));
+}
+
+// Alt and a letter opens one menu, a letter in an open menu one item: never two alike.
+void TestToolsWindow::mnemonicsAreDistinct() {
+    const auto mnemonic = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QList<QList<QAction*>> groups{Child<QMenuBar>(*form_, "menuBar")->actions()};
+    for (QAction* menu : groups.first())
+        groups << menu->menu()->actions();
+    for (const QList<QAction*>& group : groups) {
+        QSet<QChar> seen;
+        for (const QAction* action : group) {
+            if (action->isSeparator())
+                continue;
+            const QChar letter = mnemonic(action->text());
+            QVERIFY2(!letter.isNull(), qPrintable(action->text()));
+            QVERIFY2(!seen.contains(letter), qPrintable(action->text()));
+            seen.insert(letter);
+        }
+    }
+}
+
+void TestToolsWindow::contrastActionTogglesPaletteAndCheck() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* contrast = Child<QAction>(form, "contrastAction");
+    QVERIFY(contrast->isCheckable());
+    QVERIFY(!contrast->isChecked());
+    contrast->trigger();
+    QCOMPARE(form.View().palette, pse::table::Palette::Kontrast);
+    QVERIFY(contrast->isChecked());
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier); // the key goes through the action
+    QCOMPARE(form.View().palette, pse::table::Palette::Classic);
+    QVERIFY(!contrast->isChecked());
+    form.SetPalette(pse::table::Palette::Kontrast); // as --kontrast sets it
+    QVERIFY(contrast->isChecked());
+}
+
+void TestToolsWindow::zoomActionsZoom() {
+    Form1& form = *form_;
+    Child<QAction>(form, "zoomInAction")->trigger();
+    QCOMPARE(form.Zoom(), 1.1);
+    Child<QAction>(form, "zoomOutAction")->trigger();
+    Child<QAction>(form, "zoomOutAction")->trigger();
+    QCOMPARE(form.Zoom(), 0.9);
+    Child<QAction>(form, "zoomResetAction")->trigger();
+    QCOMPARE(form.Zoom(), 1.0);
+}
+
+void TestToolsWindow::helpAndQuit() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Child<QAction>(form, "helpAction")->trigger();
+    QVERIFY(Child<QDialog>(form, "Hilfe")->isVisible());
+    Child<QAction>(form, "quitAction")->trigger();
+    QVERIFY(!form.isVisible());
+}
+
+void TestToolsWindow::aboutNamesVersionAndSources() {
+    const QString about = Form1::AboutText();
+    for (const char* part : {"Periodensystem " PSE_VERSION, "CIAAW 2021", "bodr", "MIT-Lizenz",
+                             "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook"})
+        QVERIFY2(about.contains(QLatin1String(part)), part);
+}
+
+// Below the menu bar the window is the picture it was before the menu bar came: the bottom
+// 1066 x 687 pixels of docs/window.png, taken after a click on iron.
+void TestToolsWindow::clientAreaKeepsItsPicture() {
+    QImage before(QStringLiteral(PSE_DOCS_DIR "/window.png"));
+    QVERIFY(!before.isNull());
+    before = before.copy(0, before.height() - 687, 1066, 687).convertToFormat(QImage::Format_RGB32);
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(Child(form, "tableView"), Qt::RightButton, {}, CellCentre(form, 26));
+    QTest::qWait(50);
+    QWidget* client = Child(form, "clientArea");
+    QCOMPARE(client->mapTo(&form, QPoint(0, 0)), QPoint(0, Child(form, "menuBar")->height()));
+    QImage now = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    now.setDevicePixelRatio(1);
+    QCOMPARE(now.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            differing += now.pixel(x, y) != before.pixel(x, y);
+    QCOMPARE(differing, 0);
+}
+
+// Start-up builds neither tool; the menu builds each once and shows it again after closing.
+void TestToolsWindow::toolsAreBuiltWhenFirstOpened() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.findChild<MolarMassWindow*>());
+    QVERIFY(!form.findChild<BondWindow*>());
+    Child<QAction>(form, "molarMassAction")->trigger();
+    auto* molarMass = form.findChild<MolarMassWindow*>();
+    QVERIFY(molarMass && molarMass->isVisible());
+    QCOMPARE(molarMass->windowTitle(), QStringLiteral("Molare Masse \u2013 Periodensystem"));
+    QVERIFY(!form.findChild<BondWindow*>());
+    Child<QAction>(form, "bondAction")->trigger();
+    auto* bond = form.findChild<BondWindow*>();
+    QVERIFY(bond && bond->isVisible());
+    QCOMPARE(bond->windowTitle(), QStringLiteral("Bindungstyp \u2013 Periodensystem"));
+    molarMass->close();
+    Child<QAction>(form, "molarMassAction")->trigger();
+    QCOMPARE(form.findChildren<MolarMassWindow*>().size(), 1);
+    QVERIFY(molarMass->isVisible());
+}
+
+void TestToolsWindow::molarMassFollowsTyping_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("contains");
+    QTest::newRow("water") << "H2O"
+                           << ""
+                           << "M(H2O) = 18,02 g/mol"
+                           << "Wasserstoff (H)\t2 \u00D7 1,008 g/mol = 2,016 g/mol\t11,19 %";
+    QTest::newRow("amount for a mass") << "H2O"
+                                       << "10"
+                                       << "M(H2O) = 18,02 g/mol"
+                                       << "n = m / M = 10 g / 18,02 g/mol = 0,5551 mol";
+    QTest::newRow("a mass that is no number") << "H2O"
+                                              << "zehn"
+                                              << "M(H2O) = 18,02 g/mol"
+                                              << "keine Zahl in Gramm";
+    QTest::newRow("hydrate") << "CuSO4\u00B75H2O"
+                             << ""
+                             << "M(CuSO4\u00B75H2O) = 249,68 g/mol"
+                             << "Kupfer (Cu)";
+    QTest::newRow("wrong case") << "NaCL"
+                                << ""
+                                << "NaCL: meinten Sie NaCl? (Zeichen 4)"
+                                << "NaCl";
+}
+
+// The result follows each keystroke, one character at a time.
+void TestToolsWindow::molarMassFollowsTyping() {
+    QFETCH(QString, formula);
+    QFETCH(QString, grams);
+    QFETCH(QString, first);
+    QFETCH(QString, contains);
+    form_->ShowMolarMass();
+    auto* window = form_->findChild<MolarMassWindow*>();
+    QTest::keyClicks(Child<QLineEdit>(*window, "formulaInput"), formula);
+    QTest::keyClicks(Child<QLineEdit>(*window, "massInput"), grams);
+    const QString result = window->ResultText();
+    QCOMPARE(result.section(u'\n', 0, 0), first);
+    QVERIFY2(result.contains(contains), qPrintable(result));
+}
+
+void TestToolsWindow::molarMassMarksTheError() {
+    form_->ShowMolarMass();
+    auto* window = form_->findChild<MolarMassWindow*>();
+    auto* mark = Child<QLabel>(*window, "errorMark");
+    QTest::keyClicks(Child<QLineEdit>(*window, "formulaInput"), "Ca(OH2");
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), QStringLiteral("Ca(OH2\n  ^")); // the bracket left open
+    QVERIFY(mark->accessibleName().contains(QStringLiteral("Zeichen 3")));
+    QTest::keyClick(Child<QLineEdit>(*window, "formulaInput"), Qt::Key_ParenRight);
+    QVERIFY(!mark->isVisible());
+    QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Ca(OH2)) = ")));
+}
+
+void TestToolsWindow::tableClickAppendsToTheFormula() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* table = Child<pse::platform::PaintBox>(form, "tableView");
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 26)); // closed: nothing kept
+    form.ShowMolarMass();
+    auto* window = form.findChild<MolarMassWindow*>();
+    auto* input = Child<QLineEdit>(*window, "formulaInput");
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 26));
+    QTest::keyClicks(input, "2");
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 8));
+    QTest::keyClicks(input, "3");
+    QCOMPARE(input->text(), QStringLiteral("Fe2O3"));
+    QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Fe2O3) = 159,69 g/mol")));
+    window->close();
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 1));
+    QCOMPARE(input->text(), QStringLiteral("Fe2O3"));
+}
+
+void TestToolsWindow::bondStartsFromTheSelectionAndTakesClicks() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* table = Child<pse::platform::PaintBox>(form, "tableView");
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 11)); // sodium selected
+    form.ShowBond();
+    auto* window = form.findChild<BondWindow*>();
+    QCOMPARE(Child<QLineEdit>(*window, "firstInput")->text(), QStringLiteral("Na"));
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 17));
+    QCOMPARE(Child<QLineEdit>(*window, "secondInput")->text(), QStringLiteral("Cl"));
+    QCOMPARE(window->ResultText().section(u'\n', 0, 0),
+             QStringLiteral("\u0394EN(Na, Cl) = 2,23: Ionenbindung"));
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 1)); // then the first again
+    QCOMPARE(Child<QLineEdit>(*window, "firstInput")->text(), QStringLiteral("H"));
+    QCOMPARE(window->ResultText().section(u'\n', 0, 0),
+             QStringLiteral("\u0394EN(H, Cl) = 0,96: polare Elektronenpaarbindung"));
+    QLineEdit* second = Child<QLineEdit>(*window, "secondInput");
+    second->clear();
+    QTest::keyClicks(second, "Xy");
+    QVERIFY2(window->ResultText().contains(QStringLiteral("\u201EXy\u201C ist kein Elementsymbol")),
+             qPrintable(window->ResultText()));
+    second->clear();
+    QTest::keyClicks(second, "1"); // a number is an element too
+    QVERIFY(window->ResultText().startsWith(QStringLiteral("\u0394EN(H, H) = 0,00")));
+}
+
+// C-Br, ΔEN 0,41: polar by the 0,4 line, non-polar by the 0,5 line, and the result says which.
+void TestToolsWindow::bondThresholdsChoice() {
+    form_->ShowBond();
+    auto* window = form_->findChild<BondWindow*>();
+    auto* first = Child<QLineEdit>(*window, "firstInput");
+    first->clear();
+    QTest::keyClicks(first, "C");
+    QTest::keyClicks(Child<QLineEdit>(*window, "secondInput"), "35");
+    QVERIFY(Child<QRadioButton>(*window, "thresholds04")->isChecked());
+    QVERIFY(window->ResultText().contains(QStringLiteral(": polare Elektronenpaarbindung")));
+    QVERIFY(window->ResultText().contains(QStringLiteral("0,4")));
+    Child<QRadioButton>(*window, "thresholds05")->click();
+    QVERIFY(window->ResultText().contains(QStringLiteral(": unpolare Elektronenpaarbindung")));
+    QVERIFY(window->ResultText().contains(QStringLiteral("0,5")));
+}
+
+QTEST_MAIN(TestToolsWindow)
+#include "tst_tools_window.moc"
