@@ -158,20 +158,29 @@ start_program
 
 info=$(x xwininfo -id "$window") || true
 check "window title" "$title" "$(sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p' <<<"$info")"
+# The menu bar above the client area: as high as its font needs, the window that much higher.
+window_height=$(awk '/^  Height:/ { print $2 }' <<<"$info")
+top=$((${window_height:-0} - client_height))
+if ((top >= 12 && top <= 40)); then
+    pass "menu bar of $top pixels above the client area"
+else
+    fail "menu bar: expected 12 to 40 pixels above the client area, got $top"
+fi
 check "client size" "${client_width} x ${client_height}" \
-    "$(awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w " x " h }' <<<"$info")"
+    "$(awk -v top="$top" '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 - top }
+        END { print w " x " h }' <<<"$info")"
 # Without a window manager there is no frame, but the window places itself before one could
 # arrive: its client area sits where it would inside a centred frame of 4, 40, 4 and 4 pixels.
 check "position" \
-    "$(((screen_width - client_width - 8) / 2 + 4)), $(((screen_height - client_height - 44) / 2 + 40))" \
+    "$(((screen_width - client_width - 8) / 2 + 4)), $(((screen_height - window_height - 44) / 2 + 40))" \
     "$(awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
             END { print x ", " y }' <<<"$info")"
 
 # Bare Xvfb has no window manager to refuse a resize: the size hints are what one would obey.
 hints=$(x xprop -id "$window" WM_NORMAL_HINTS) || true
-check "minimum size hint" "${client_width} by ${client_height}" \
+check "minimum size hint" "${client_width} by ${window_height}" \
     "$(sed -n 's/.*minimum size: //p' <<<"$hints")"
-check "maximum size hint" "${client_width} by ${client_height}" \
+check "maximum size hint" "${client_width} by ${window_height}" \
     "$(sed -n 's/.*maximum size: //p' <<<"$hints")"
 
 protocols=$(x xprop -id "$window" WM_PROTOCOLS) || true
@@ -183,7 +192,8 @@ fi
 
 # --- Pixels -------------------------------------------------------------------------------------
 
-# Screenshots are of the window itself, so coordinates are client coordinates.
+# Screenshots are of the window itself; the probes take coordinates in the client area below the
+# menu bar, `top` pixels down.
 shot="$work/shot.png"
 # A failed screenshot leaves none, so that no probe reads an old one.
 screenshot() {
@@ -191,16 +201,18 @@ screenshot() {
     x import -silent -window "$window" "$shot" || true
 }
 
-# pixel X Y: the colour at client (X, Y) of the last screenshot, as RRGGBB.
-pixel() {
+# window_pixel X Y: the colour at window (X, Y) of the last screenshot, as RRGGBB.
+window_pixel() {
     local hex
     hex=$(convert "$shot" -format "%[hex:p{$1,$2}]" info:)
     echo "${hex:0:6}"
 }
+# pixel X Y: the colour at client (X, Y).
+pixel() { window_pixel "$1" $(($2 + top)); }
 
 # ink X Y WIDTH HEIGHT: how many pixels of that rectangle of the last screenshot are not white.
 ink() {
-    convert "$shot" -crop "$3x$4+$1+$2" +repage -fill black +opaque white -negate \
+    convert "$shot" -crop "$3x$4+$1+$(($2 + top))" +repage -fill black +opaque white -negate \
         -format '%[fx:round(mean*w*h)]' info:
 }
 
@@ -250,6 +262,12 @@ probe_cells "Oxideigenschaft" \
     Fe 7 170 FFFF00 \
     C 13 90 00FFFF \
     He 17 50 80FF00
+check "the table's first row, right below the menu bar" FFFFFF "$(window_pixel 5 "$top")"
+if [ "$(window_pixel 5 $((top - 1)))" != FFFFFF ]; then
+    pass "the menu bar's last row is not the table's white"
+else
+    fail "the row above the table is white: the table does not start right below the menu bar"
+fi
 check "Ts in its place, acidic like the halogens" 00FFFF "$(pixel "$(cell_x 16)" 290)"
 check "isotope chart empty at start" FFFFFF "$(pixel $((pb2_x + 43)) $((pb2_y + 60)))"
 check "isotope caption empty at start" 0 "$(caption_ink)"
@@ -260,7 +278,7 @@ check "heading empty at start" 0 "$(heading_ink)"
 # propertyGroup spans x 879..1057, y 206..544 (optionsPanel at 871, options at 8); its items lie
 # 16 apart from 16 below its top, and the item's mark sits at x 887..900.
 readonly melting_item=6
-x xdotool mousemove --window "$window" 895 $((206 + 16 + 16 * melting_item + 8)) click 1 ||
+x xdotool mousemove --window "$window" 895 $((top + 206 + 16 + 16 * melting_item + 8)) click 1 ||
     fail "xdotool could not click \"Schmelztemperatur\""
 await shows "$(cell_x 7)" 170 80FF00
 probe_cells "Schmelztemperatur" \
@@ -277,7 +295,7 @@ probe_cells "Schmelztemperatur" \
 
 # --- Click iron: the isotope pie and its caption --------------------------------------------------
 
-x xdotool mousemove --window "$window" 370 170 click 1 || fail "xdotool could not click iron"
+x xdotool mousemove --window "$window" 370 $((top + 170)) click 1 || fail "xdotool could not click iron"
 # The chart is painted at once, the heading label on its next repaint: wait for both.
 # shellcheck disable=SC2317 # called through await
 iron_shown() {
@@ -300,6 +318,29 @@ if [ "$heading" -ge 100 ] 2>/dev/null; then
 else
     fail "heading: expected at least 100 non-white pixels, got $heading"
 fi
+
+# --- The tools from the menu, by keyboard -------------------------------------------------------
+
+# open_tool LETTER TITLE: Alt+W opens "Werkzeuge", LETTER the item; a window TITLE appears.
+open_tool() {
+    x xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+    x xdotool key alt+w || fail "xdotool could not press Alt+W"
+    sleep 0.3
+    x xdotool key "$1" || fail "xdotool could not press $1"
+    local found="" deadline=$((SECONDS + wait_seconds))
+    while ((SECONDS < deadline)); do
+        found=$(x xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    if [ -n "$found" ]; then
+        pass "Alt+W, $1 opens \"$2\""
+    else
+        fail "Alt+W, $1: no window \"$2\" within ${wait_seconds} s"
+    fi
+}
+open_tool m "Molare Masse – Periodensystem"
+open_tool b "Bindungstyp – Periodensystem"
 
 # --- Close as a window manager would --------------------------------------------------------------
 
@@ -416,7 +457,8 @@ scaled_run() {
     local scale
     scale=$(awk -v w="$gw" 'BEGIN { printf "%.4f", w / 1066 }')
     at() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", (v + 0.5) * s }'; }
-    x xdotool mousemove --window "$window" "$(at 370)" "$(at 170)" click 1 ||
+    top=$((gh - $(awk -v s="$scale" 'BEGIN { printf "%d", 687 * s + 0.5 }')))
+    x xdotool mousemove --window "$window" "$(at 370)" $(($(at 170) + top)) click 1 ||
         fail "$label: xdotool could not click iron"
     # shellcheck disable=SC2317 # called through await
     iron_shown_scaled() {
@@ -433,7 +475,7 @@ scaled_run() {
     fi
     if [ "$scale" = "2.0000" ]; then
         local sharp
-        sharp=$(pixel_doubled_difference 380 64 460 156) # the legend
+        sharp=$(pixel_doubled_difference 380 $((64 + top)) 460 156) # the legend
         if [ "$sharp" -ge 500 ] 2>/dev/null; then
             pass "$label: legend drawn in screen pixels ($sharp pixels unlike a doubled picture)"
         else
