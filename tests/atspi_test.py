@@ -204,5 +204,10 @@ check("and the table is followed by it", focused[-2:] == ["2 Helium, He", "Ionis
       or focused[-3:] == ["2 Helium, He", "Eigenschaften", "Ionisierungsspannung"],
       ", ".join(focused))
 
+bar = find(app, lambda n: n.getRoleName() == "menu bar")
+menus = [child.name for child in bar] if bar else []
+check("the menu bar names its menus, the mnemonics' marks left out",
+      menus == ["Datei", "Bearbeiten", "Ansicht", "Werkzeuge", "Hilfe"], ", ".join(menus))
+
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
