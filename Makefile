@@ -70,13 +70,17 @@ screenshots: build
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
 		$(BUILD)/tests/tst_form1 clickShowsTheElement tableIsDrawnAtDeviceResolution >/dev/null
 	@cp $(BUILD)/tests/form1.png docs/window.png
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
+		$(BUILD)/tests/tst_tools_window tableClickAppendsToTheFormula \
+		bondStartsFromTheSelectionAndTakesClicks >/dev/null
+	@cp $(BUILD)/tests/molare-masse.png $(BUILD)/tests/bindungstyp.png docs/
 	@convert $(BUILD)/tests/form1.png -crop 380x150+60+0 +repage docs/zoom-100.png
 	@convert $(BUILD)/tests/form1-200.png -crop 760x300+120+0 +repage docs/zoom-200.png
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --output docs/schmelztemperatur.png
 	@$(BUILD)/app/periodensystem-export --property Entdeckungszeit --year 1766 --output docs/bis-1766.png
 	@$(BUILD)/app/periodensystem-export --property Aggregatzustand --temperature 1000 --output docs/aggregatzustand-1000.png
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --palette kontrast --output docs/kontrast.png
-	@echo "docs/: window.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png"
+	@echo "docs/: window.png molare-masse.png bindungstyp.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png"
 
 clean:
 	@rm -rf build build-*

@@ -64,7 +64,6 @@ BondWindow::BondWindow(QWidget* parent)
     resultText->setReadOnly(true);
     resultText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultText->setTabChangesFocus(true);
-    resultText->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     auto* form = new QFormLayout;
     auto* firstLabel = new QLabel(QStringLiteral("&Erstes Element:"), this);
@@ -77,7 +76,7 @@ BondWindow::BondWindow(QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(group);
     layout->addWidget(resultText, 1);
-    resize(520, 260);
+    resize(560, 300);
 
     connect(firstInput, &QLineEdit::textChanged, this, &BondWindow::Update);
     connect(secondInput, &QLineEdit::textChanged, this, &BondWindow::Update);

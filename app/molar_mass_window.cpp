@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <string>
@@ -43,8 +45,13 @@ MolarMassWindow::MolarMassWindow(QWidget* parent)
     resultText->setReadOnly(true);
     resultText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultText->setTabChangesFocus(true);
-    resultText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    resultText->setTabStopDistance(resultText->fontMetrics().horizontalAdvance(u'x') * 24);
+    // The element's name, its count times its mass, its share: three columns, in the font's
+    // widths of "x".
+    const int x = resultText->fontMetrics().horizontalAdvance(u'x');
+    QTextOption columns = resultText->document()->defaultTextOption();
+    columns.setTabs({QTextOption::Tab(24 * x, QTextOption::LeftTab),
+                     QTextOption::Tab(68 * x, QTextOption::LeftTab)});
+    resultText->document()->setDefaultTextOption(columns);
 
     auto* form = new QFormLayout;
     auto* formulaLabel = new QLabel(QStringLiteral("&Formel:"), this);
@@ -57,7 +64,7 @@ MolarMassWindow::MolarMassWindow(QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(errorMark);
     layout->addWidget(resultText, 1);
-    resize(560, 300);
+    resize(80 * x, 320);
 
     connect(formulaInput, &QLineEdit::textChanged, this, &MolarMassWindow::Update);
     connect(massInput, &QLineEdit::textChanged, this, &MolarMassWindow::Update);

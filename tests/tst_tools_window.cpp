@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +365,10 @@ void TestToolsWindow::tableClickAppendsToTheFormula() {
     QTest::keyClicks(input, "3");
     QCOMPARE(input->text(), QStringLiteral("Fe2O3"));
     QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Fe2O3) = 159,69 g/mol")));
+    // A picture of the tool for a person to look at, beside the test binary.
+    QTest::keyClicks(Child<QLineEdit>(*window, "massInput"), "10");
+    QVERIFY(window->grab().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("molare-masse.png"))));
     window->close();
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 1));
     QCOMPARE(input->text(), QStringLiteral("Fe2O3"));
@@ -382,6 +387,8 @@ void TestToolsWindow::bondStartsFromTheSelectionAndTakesClicks() {
     QCOMPARE(Child<QLineEdit>(*window, "secondInput")->text(), QStringLiteral("Cl"));
     QCOMPARE(window->ResultText().section(u'\n', 0, 0),
              QStringLiteral("\u0394EN(Na, Cl) = 2,23: Ionenbindung"));
+    QVERIFY(window->grab().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bindungstyp.png"))));
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 1)); // then the first again
     QCOMPARE(Child<QLineEdit>(*window, "firstInput")->text(), QStringLiteral("H"));
     QCOMPARE(window->ResultText().section(u'\n', 0, 0),
