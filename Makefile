@@ -64,7 +64,8 @@ package: deps
 	@tests/package_test.sh build-package/*.deb
 	@echo "package: $$(ls build-package/*.deb)"
 
-# The pictures README.md shows: the window after a click on iron, and tables from the export tool.
+# The pictures README.md shows: the window after a click on iron, the tools, and tables from the export
+# tool. The zoom pictures are cut from the table, below the menu bar, counted from the bottom.
 screenshots: build
 	@mkdir -p docs
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
@@ -74,8 +75,8 @@ screenshots: build
 		$(BUILD)/tests/tst_tools_window tableClickAppendsToTheFormula \
 		bondStartsFromTheSelectionAndTakesClicks >/dev/null
 	@cp $(BUILD)/tests/molare-masse.png $(BUILD)/tests/bindungstyp.png docs/
-	@convert $(BUILD)/tests/form1.png -crop 380x150+60+0 +repage docs/zoom-100.png
-	@convert $(BUILD)/tests/form1-200.png -crop 760x300+120+0 +repage docs/zoom-200.png
+	@convert $(BUILD)/tests/form1.png -gravity SouthWest -crop 380x150+60+537 +repage docs/zoom-100.png
+	@convert $(BUILD)/tests/form1-200.png -gravity SouthWest -crop 760x300+120+1074 +repage docs/zoom-200.png
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --output docs/schmelztemperatur.png
 	@$(BUILD)/app/periodensystem-export --property Entdeckungszeit --year 1766 --output docs/bis-1766.png
 	@$(BUILD)/app/periodensystem-export --property Aggregatzustand --temperature 1000 --output docs/aggregatzustand-1000.png
