@@ -1,0 +1,73 @@
+#pragma once
+
+#include "image_canvas.h"
+#include "paint_box.h"
+#include "palettes.h"
+#include "trend.h"
+
+#include <QWidget>
+
+#include <cstddef>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QPainter;
+class QSpinBox;
+class QTableWidget;
+
+namespace pse::app {
+
+// A numeric property plotted against the atomic number, for all elements, a period or a group.
+// The keyboard walks the plot point by point, a screen reader hears the point's element and
+// value, and a table of the plotted values stands beside the plot as its text alternative; the
+// point chosen there is the point chosen in the plot. Non-modal, beside the main window.
+class TrendWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TrendWindow(QWidget* parent = nullptr);
+
+    // The plot of `kind` (a trend property) over `selection`, keeping the chosen element where the
+    // new plot holds it.
+    void ShowTrend(table::PropertyKind kind, tools::TrendSelection selection);
+    const tools::TrendPlot& Plot() const { return plot_; }
+    // Follows the table's selection: the point of element z becomes the chosen one, where the plot
+    // holds it. Emits nothing.
+    void SelectElement(int z);
+    // The chosen point's atomic number; 0 while the plot holds no point.
+    int ChosenElement() const;
+    void SetPalette(table::Palette palette);
+    // The plot at `zoom` times its logical size.
+    void SetZoom(double zoom);
+
+signals:
+    // The user chose the point of element z in the plot or in the table of values.
+    void ElementChosen(int z);
+
+private:
+    void OnControlsChanged(); // the property, range or number changed
+    void FillValues();        // the table of values for plot_
+    void OnPlotPaint(QPainter& painter);
+    bool OnPlotKey(const QKeyEvent& event);
+    void OnPlotMouseDown(int x, int y);
+    // Makes point `index` the chosen one in the plot and the table; `byUser` tells the main window.
+    void Choose(std::size_t index, bool byUser);
+    std::vector<platform::PaintBox::AccessibleItem> PointItems() const;
+
+    tools::TrendPlot plot_;
+    std::size_t current_ = 0; // the chosen point, an index into plot_.points
+    int chosenZ_ = 1;         // kept across plots, so that a plot holding it chooses it again
+    double zoom_ = 1.0;
+    table::Palette palette_ = table::Palette::Classic;
+    bool choosing_ = false; // inside Choose: the table's selection signal is its own echo
+    platform::TextCache texts_;
+
+    QComboBox* propertyBox = nullptr; // the trend properties by their captions
+    QComboBox* rangeBox = nullptr;    // "alle Elemente", "Periode", "Gruppe"
+    QSpinBox* numberBox = nullptr;    // the period's or group's number
+    platform::PaintBox* plot = nullptr;
+    QTableWidget* valuesTable = nullptr; // Ordnungszahl, Element, Wert per plotted point
+};
+
+} // namespace pse::app
