@@ -72,7 +72,7 @@ screenshots: build
 		$(BUILD)/tests/tst_form1 clickShowsTheElement tableIsDrawnAtDeviceResolution >/dev/null
 	@cp $(BUILD)/tests/form1.png docs/window.png
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
-		$(BUILD)/tests/tst_tools_window tableClickAppendsToTheFormula \
+		$(BUILD)/tests/tst_menus_and_calculators tableClickAppendsToTheFormula \
 		bondStartsFromTheSelectionAndTakesClicks >/dev/null
 	@cp $(BUILD)/tests/molare-masse.png $(BUILD)/tests/bindungstyp.png docs/
 	@convert $(BUILD)/tests/form1.png -gravity SouthWest -crop 380x150+60+537 +repage docs/zoom-100.png

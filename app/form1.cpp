@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "atom_window.h"
 #include "bond_window.h"
 #include "cells.h"
 #include "check_list_box.h"
@@ -18,6 +19,8 @@
 #include "safe_file.h"
 #include "spin_edit.h"
 #include "tab_list_box.h"
+#include "trend.h"
+#include "trend_window.h"
 #include "value_text.h"
 #include "worksheet.h"
 #include "zoom_layout.h"
@@ -209,7 +212,13 @@ void Form1::BuildMenus() {
     AddTool(tools, QStringLiteral("&Bindungstyp\u2026"), [this] {
         ShowBond();
     })->setObjectName(QStringLiteral("bondAction"));
-    tools->addSeparator(); // the shell model and the trends below
+    tools->addSeparator();
+    AddTool(tools, QStringLiteral("&Atombau\u2026"), [this] {
+        ShowAtom();
+    })->setObjectName(QStringLiteral("atomAction"));
+    AddTool(tools, QStringLiteral("&Trends\u2026"), [this] {
+        ShowTrends();
+    })->setObjectName(QStringLiteral("trendAction"));
 
     QMenu* help = menu(QStringLiteral("&Hilfe"), "helpMenu");
     item(help, QStringLiteral("&Tastenk\u00FCrzel"), "helpAction", {Qt::Key_F1}, Key::HelpContents,
@@ -359,6 +368,10 @@ void Form1::SetPalette(table::Palette palette) {
     if (palette == view_.palette)
         return;
     view_.palette = palette;
+    if (atomWindow)
+        atomWindow->SetPalette(palette);
+    if (trendWindow)
+        trendWindow->SetPalette(palette);
     PaintTable();
 }
 
@@ -543,6 +556,10 @@ void Form1::OnTableMouseDown(int x, int y) {
 }
 
 void Form1::ShowElement(int z) {
+    if (atomWindow)
+        atomWindow->ShowElement(z);
+    if (trendWindow)
+        trendWindow->SelectElement(z);
     const details::ElementDetails shown =
         details::DescribeElement(z, platform::UserDecimalSeparator());
     detailList->Clear();
@@ -775,6 +792,40 @@ void Form1::ShowBond() {
     bondWindow->show();
     bondWindow->raise();
     bondWindow->activateWindow();
+}
+
+void Form1::ShowAtom() {
+    if (!atomWindow) {
+        atomWindow = new AtomWindow(this);
+        atomWindow->SetPalette(view_.palette);
+        atomWindow->SetZoom(Zoom());
+        layout_.OnZoom([this](double zoom) { atomWindow->SetZoom(zoom); });
+    }
+    atomWindow->ShowElement(current_);
+    atomWindow->show();
+    atomWindow->raise();
+    atomWindow->activateWindow();
+}
+
+void Form1::ShowTrends() {
+    if (!trendWindow) {
+        trendWindow = new TrendWindow(this);
+        trendWindow->SetPalette(view_.palette);
+        trendWindow->SetZoom(Zoom());
+        layout_.OnZoom([this](double zoom) { trendWindow->SetZoom(zoom); });
+        const table::PropertyKind kind = tools::IsTrendProperty(view_.propertyKind)
+                                             ? view_.propertyKind
+                                             : table::PropertyKind::Electronegativity;
+        trendWindow->ShowTrend(kind, tools::TrendSelection{});
+        connect(trendWindow, &TrendWindow::ElementChosen, this, [this](int z) {
+            ShowElement(z);
+            SetCurrent(z);
+        });
+    }
+    trendWindow->SelectElement(current_);
+    trendWindow->show();
+    trendWindow->raise();
+    trendWindow->activateWindow();
 }
 
 QString Form1::AboutText() {

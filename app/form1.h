@@ -32,8 +32,10 @@ class TabListBox;
 
 namespace pse::app {
 
+class AtomWindow;
 class BondWindow;
 class MolarMassWindow;
+class TrendWindow;
 
 // The one main window: the menu bar, below it the client area with the table surface, the detail
 // area below that and the options on the right.
@@ -90,6 +92,11 @@ public:
     // element the keyboard is on.
     void ShowMolarMass();
     void ShowBond();
+    // The shell model of the selected element, and the trend of the table's property (or of the
+    // electronegativity where the table's property has no numbers); both follow the selection,
+    // and a point chosen in the trend selects its element in the table.
+    void ShowAtom();
+    void ShowTrends();
     // "Über Periodensystem": the version, the data's sources and their licences.
     static QString AboutText();
 
@@ -151,6 +158,8 @@ private:
     QAction* contrastAction = nullptr;
     MolarMassWindow* molarMassWindow = nullptr;   // none until first opened
     BondWindow* bondWindow = nullptr;             // none until first opened
+    AtomWindow* atomWindow = nullptr;             // none until first opened
+    TrendWindow* trendWindow = nullptr;           // none until first opened
     platform::CheckListBox* filterList = nullptr; // the family and history filters
     platform::SpinEdit* yearInput = nullptr;      // the history filter's year
     platform::SpinEdit* temperatureInput =

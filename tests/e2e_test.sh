@@ -341,6 +341,8 @@ open_tool() {
 }
 open_tool m "Molare Masse – Periodensystem"
 open_tool b "Bindungstyp – Periodensystem"
+open_tool a "Atombau – .*"
+open_tool t "Trends – .*"
 
 # --- Close as a window manager would --------------------------------------------------------------
 

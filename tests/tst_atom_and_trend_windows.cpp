@@ -58,7 +58,7 @@ QImage ShellImage(int z, const pse::tools::ShellPictureOptions& options, double 
 
 } // namespace
 
-class TestToolWindows : public QObject {
+class TestAtomAndTrendWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +74,7 @@ private slots:
     void trendFollowsTheTable();
 };
 
-void TestToolWindows::atomWindowDescribesTheElement_data() {
+void TestAtomAndTrendWindows::atomWindowDescribesTheElement_data() {
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shells");
@@ -98,7 +98,7 @@ void TestToolWindows::atomWindowDescribesTheElement_data() {
         << "Cl⁻: K 2, L 8, M 8 (wie Argon)";
 }
 
-void TestToolWindows::atomWindowDescribesTheElement() {
+void TestAtomAndTrendWindows::atomWindowDescribesTheElement() {
     QFETCH(int, z);
     QFETCH(QString, title);
     QFETCH(QString, shells);
@@ -117,7 +117,7 @@ void TestToolWindows::atomWindowDescribesTheElement() {
              qPrintable(picture->accessibleDescription()));
 }
 
-void TestToolWindows::atomPictureIsTheShellPicture_data() {
+void TestAtomAndTrendWindows::atomPictureIsTheShellPicture_data() {
     QTest::addColumn<int>("z");
     QTest::addColumn<Palette>("palette");
     QTest::addColumn<bool>("blank");
@@ -130,7 +130,7 @@ void TestToolWindows::atomPictureIsTheShellPicture_data() {
 }
 
 // What the window shows is the drawing pass's picture of the element, pixel for pixel.
-void TestToolWindows::atomPictureIsTheShellPicture() {
+void TestAtomAndTrendWindows::atomPictureIsTheShellPicture() {
     QFETCH(int, z);
     QFETCH(Palette, palette);
     QFETCH(bool, blank);
@@ -154,7 +154,7 @@ void TestToolWindows::atomPictureIsTheShellPicture() {
     QVERIFY(shown == expected);
 }
 
-void TestToolWindows::trendControlsChooseThePlot_data() {
+void TestAtomAndTrendWindows::trendControlsChooseThePlot_data() {
     QTest::addColumn<P>("kind");
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("number");
@@ -175,7 +175,7 @@ void TestToolWindows::trendControlsChooseThePlot_data() {
                                  << "Trends – Siedetemperatur";
 }
 
-void TestToolWindows::trendControlsChooseThePlot() {
+void TestAtomAndTrendWindows::trendControlsChooseThePlot() {
     QFETCH(P, kind);
     QFETCH(int, range);
     QFETCH(int, number);
@@ -198,7 +198,7 @@ void TestToolWindows::trendControlsChooseThePlot() {
              QString::fromStdString(pse::table::DecimalComma(first.written)));
 }
 
-void TestToolWindows::trendKeysWalkThePoints_data() {
+void TestAtomAndTrendWindows::trendKeysWalkThePoints_data() {
     QTest::addColumn<Selection>("selection");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
@@ -220,7 +220,7 @@ void TestToolWindows::trendKeysWalkThePoints_data() {
 
 // A key moves the chosen point; the plot names it to a screen reader, the table of values selects
 // its row and the main window hears which element it is.
-void TestToolWindows::trendKeysWalkThePoints() {
+void TestAtomAndTrendWindows::trendKeysWalkThePoints() {
     QFETCH(Selection, selection);
     QFETCH(int, from);
     QFETCH(int, key);
@@ -247,7 +247,7 @@ void TestToolWindows::trendKeysWalkThePoints() {
 }
 
 // Choosing a row of the table of values chooses its point, as a key in the plot would.
-void TestToolWindows::trendTableRowChoosesThePoint() {
+void TestAtomAndTrendWindows::trendTableRowChoosesThePoint() {
     TrendWindow window;
     window.ShowTrend(P::AtomicRadius, Selection::Period(4));
     QSignalSpy chosen(&window, &TrendWindow::ElementChosen);
@@ -261,7 +261,7 @@ void TestToolWindows::trendTableRowChoosesThePoint() {
 
 // The table's selection moves the chosen point without echoing back; a plot without the element
 // keeps it for the next plot that holds it.
-void TestToolWindows::trendFollowsTheTable() {
+void TestAtomAndTrendWindows::trendFollowsTheTable() {
     TrendWindow window;
     QSignalSpy chosen(&window, &TrendWindow::ElementChosen);
     window.SelectElement(26);
@@ -278,5 +278,5 @@ void TestToolWindows::trendFollowsTheTable() {
     QCOMPARE(chosen.count(), 0);
 }
 
-QTEST_MAIN(TestToolWindows)
-#include "tst_tool_windows.moc"
+QTEST_MAIN(TestAtomAndTrendWindows)
+#include "tst_atom_and_trend_windows.moc"

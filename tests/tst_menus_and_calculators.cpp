@@ -1,10 +1,12 @@
 // The window's menu bar and the two tools it opens: the molar mass of a formula and the bond type
 // of two elements.
+#include "atom_window.h"
 #include "bond_window.h"
 #include "form1.h"
 #include "grid_geometry.h"
 #include "molar_mass_window.h"
 #include "paint_box.h"
+#include "trend_window.h"
 
 #include <QAction>
 #include <QDialog>
@@ -20,9 +22,11 @@
 
 #include <memory>
 
+using pse::app::AtomWindow;
 using pse::app::BondWindow;
 using pse::app::Form1;
 using pse::app::MolarMassWindow;
+using pse::app::TrendWindow;
 
 namespace {
 
@@ -41,7 +45,7 @@ QPoint CellCentre(const Form1& form, int z) {
 
 } // namespace
 
-class TestToolsWindow : public QObject {
+class TestMenusAndCalculators : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,6 +67,7 @@ private slots:
     void molarMassFollowsTyping();
     void molarMassMarksTheError();
     void tableClickAppendsToTheFormula();
+    void atomAndTrendsFollowTheTable();
     void bondStartsFromTheSelectionAndTakesClicks();
     void bondThresholdsChoice();
 
@@ -70,15 +75,15 @@ private:
     std::unique_ptr<Form1> form_;
 };
 
-void TestToolsWindow::init() {
+void TestMenusAndCalculators::init() {
     form_ = std::make_unique<Form1>();
 }
 
-void TestToolsWindow::cleanup() {
+void TestMenusAndCalculators::cleanup() {
     form_.reset();
 }
 
-void TestToolsWindow::menus_data() {
+void TestMenusAndCalculators::menus_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::newRow("Datei") << "fileMenu"
@@ -94,7 +99,7 @@ void TestToolsWindow::menus_data() {
 }
 
 // The menus in this order, each with its mnemonic.
-void TestToolsWindow::menus() {
+void TestMenusAndCalculators::menus() {
     QFETCH(QString, name);
     QFETCH(QString, title);
     auto* bar = Child<QMenuBar>(*form_, "menuBar");
@@ -108,7 +113,7 @@ void TestToolsWindow::menus() {
              menu->menuAction());
 }
 
-void TestToolsWindow::items_data() {
+void TestMenusAndCalculators::items_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown"); // the key shown beside the item, none for ""
@@ -154,6 +159,14 @@ void TestToolsWindow::items_data() {
                                  << "&Bindungstyp\u2026"
                                  << ""
                                  << "";
+    QTest::newRow("Atombau") << "toolMenu"
+                             << "&Atombau\u2026"
+                             << ""
+                             << "";
+    QTest::newRow("Trends") << "toolMenu"
+                            << "&Trends\u2026"
+                            << ""
+                            << "";
     QTest::newRow("Tastenkürzel") << "helpMenu"
                                   << "&Tastenk\u00FCrzel"
                                   << "F1"
@@ -166,7 +179,7 @@ void TestToolsWindow::items_data() {
 
 // Each command in its menu with its key shown beside it; the window holds the keys, so that they
 // work with the menu closed.
-void TestToolsWindow::items() {
+void TestMenusAndCalculators::items() {
     QFETCH(QString, menu);
     QFETCH(QString, text);
     QFETCH(QString, shown);
@@ -184,7 +197,7 @@ void TestToolsWindow::items() {
 }
 
 // Alt and a letter opens one menu, a letter in an open menu one item: never two alike.
-void TestToolsWindow::mnemonicsAreDistinct() {
+void TestMenusAndCalculators::mnemonicsAreDistinct() {
     const auto mnemonic = [](const QString& text) {
         const qsizetype at = text.indexOf(u'&');
         return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
@@ -205,7 +218,7 @@ void TestToolsWindow::mnemonicsAreDistinct() {
     }
 }
 
-void TestToolsWindow::contrastActionTogglesPaletteAndCheck() {
+void TestMenusAndCalculators::contrastActionTogglesPaletteAndCheck() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -222,7 +235,7 @@ void TestToolsWindow::contrastActionTogglesPaletteAndCheck() {
     QVERIFY(contrast->isChecked());
 }
 
-void TestToolsWindow::zoomActionsZoom() {
+void TestMenusAndCalculators::zoomActionsZoom() {
     Form1& form = *form_;
     Child<QAction>(form, "zoomInAction")->trigger();
     QCOMPARE(form.Zoom(), 1.1);
@@ -233,7 +246,7 @@ void TestToolsWindow::zoomActionsZoom() {
     QCOMPARE(form.Zoom(), 1.0);
 }
 
-void TestToolsWindow::helpAndQuit() {
+void TestMenusAndCalculators::helpAndQuit() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -243,7 +256,7 @@ void TestToolsWindow::helpAndQuit() {
     QVERIFY(!form.isVisible());
 }
 
-void TestToolsWindow::aboutNamesVersionAndSources() {
+void TestMenusAndCalculators::aboutNamesVersionAndSources() {
     const QString about = Form1::AboutText();
     for (const char* part : {"Periodensystem " PSE_VERSION, "CIAAW 2021", "bodr", "MIT-Lizenz",
                              "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook"})
@@ -252,7 +265,7 @@ void TestToolsWindow::aboutNamesVersionAndSources() {
 
 // Below the menu bar the window is the picture it was before the menu bar came: the bottom
 // 1066 x 687 pixels of docs/window.png, taken after a click on iron.
-void TestToolsWindow::clientAreaKeepsItsPicture() {
+void TestMenusAndCalculators::clientAreaKeepsItsPicture() {
     QImage before(QStringLiteral(PSE_DOCS_DIR "/window.png"));
     QVERIFY(!before.isNull());
     before = before.copy(0, before.height() - 687, 1066, 687).convertToFormat(QImage::Format_RGB32);
@@ -274,7 +287,7 @@ void TestToolsWindow::clientAreaKeepsItsPicture() {
 }
 
 // Start-up builds neither tool; the menu builds each once and shows it again after closing.
-void TestToolsWindow::toolsAreBuiltWhenFirstOpened() {
+void TestMenusAndCalculators::toolsAreBuiltWhenFirstOpened() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -295,7 +308,7 @@ void TestToolsWindow::toolsAreBuiltWhenFirstOpened() {
     QVERIFY(molarMass->isVisible());
 }
 
-void TestToolsWindow::molarMassFollowsTyping_data() {
+void TestMenusAndCalculators::molarMassFollowsTyping_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("grams");
     QTest::addColumn<QString>("first");
@@ -323,7 +336,7 @@ void TestToolsWindow::molarMassFollowsTyping_data() {
 }
 
 // The result follows each keystroke, one character at a time.
-void TestToolsWindow::molarMassFollowsTyping() {
+void TestMenusAndCalculators::molarMassFollowsTyping() {
     QFETCH(QString, formula);
     QFETCH(QString, grams);
     QFETCH(QString, first);
@@ -337,7 +350,7 @@ void TestToolsWindow::molarMassFollowsTyping() {
     QVERIFY2(result.contains(contains), qPrintable(result));
 }
 
-void TestToolsWindow::molarMassMarksTheError() {
+void TestMenusAndCalculators::molarMassMarksTheError() {
     form_->ShowMolarMass();
     auto* window = form_->findChild<MolarMassWindow*>();
     auto* mark = Child<QLabel>(*window, "errorMark");
@@ -350,7 +363,7 @@ void TestToolsWindow::molarMassMarksTheError() {
     QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Ca(OH2)) = ")));
 }
 
-void TestToolsWindow::tableClickAppendsToTheFormula() {
+void TestMenusAndCalculators::tableClickAppendsToTheFormula() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -374,7 +387,33 @@ void TestToolsWindow::tableClickAppendsToTheFormula() {
     QCOMPARE(input->text(), QStringLiteral("Fe2O3"));
 }
 
-void TestToolsWindow::bondStartsFromTheSelectionAndTakesClicks() {
+// The shell model follows the table's selection; a point chosen in the trends selects its
+// element in the table, and neither window exists before it is first opened.
+void TestMenusAndCalculators::atomAndTrendsFollowTheTable() {
+    Form1& form = *form_;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.findChild<AtomWindow*>());
+    QVERIFY(!form.findChild<TrendWindow*>());
+    auto* table = Child<pse::platform::PaintBox>(form, "tableView");
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 11));
+    Child<QAction>(form, "atomAction")->trigger();
+    auto* atom = form.findChild<AtomWindow*>();
+    QVERIFY(atom && atom->isVisible());
+    QCOMPARE(atom->windowTitle(), QStringLiteral("Atombau \u2013 Natrium"));
+    QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 26));
+    QCOMPARE(atom->windowTitle(), QStringLiteral("Atombau \u2013 Eisen"));
+
+    Child<QAction>(form, "trendAction")->trigger();
+    auto* trend = form.findChild<TrendWindow*>();
+    QVERIFY(trend && trend->isVisible());
+    QCOMPARE(trend->ChosenElement(), 26);
+    emit trend->ElementChosen(17);
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  17  Chlor : Cl"));
+    QCOMPARE(atom->windowTitle(), QStringLiteral("Atombau \u2013 Chlor"));
+}
+
+void TestMenusAndCalculators::bondStartsFromTheSelectionAndTakesClicks() {
     Form1& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -404,7 +443,7 @@ void TestToolsWindow::bondStartsFromTheSelectionAndTakesClicks() {
 }
 
 // C-Br, ΔEN 0,41: polar by the 0,4 line, non-polar by the 0,5 line, and the result says which.
-void TestToolsWindow::bondThresholdsChoice() {
+void TestMenusAndCalculators::bondThresholdsChoice() {
     form_->ShowBond();
     auto* window = form_->findChild<BondWindow*>();
     auto* first = Child<QLineEdit>(*window, "firstInput");
@@ -419,5 +458,5 @@ void TestToolsWindow::bondThresholdsChoice() {
     QVERIFY(window->ResultText().contains(QStringLiteral("0,5")));
 }
 
-QTEST_MAIN(TestToolsWindow)
-#include "tst_tools_window.moc"
+QTEST_MAIN(TestMenusAndCalculators)
+#include "tst_menus_and_calculators.moc"
