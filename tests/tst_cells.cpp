@@ -80,6 +80,7 @@ void TestCells::shownByTheFilters_data() {
     QTest::addColumn<bool>("shown");
 
     QTest::newRow("hydrogen in 1766") << -1 << 1766 << 1 << true;
+    QTest::newRow("hydrogen not yet in 1765") << -1 << 1765 << 1 << false;
     QTest::newRow("helium not yet in 1766") << -1 << 1766 << 2 << false;
     QTest::newRow("carbon since antiquity") << -1 << 1500 << 6 << true;
     QTest::newRow("oganesson by 2010") << -1 << 2010 << 118 << true;
