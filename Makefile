@@ -81,7 +81,9 @@ screenshots: build
 	@$(BUILD)/app/periodensystem-export --property Entdeckungszeit --year 1766 --output docs/bis-1766.png
 	@$(BUILD)/app/periodensystem-export --property Aggregatzustand --temperature 1000 --output docs/aggregatzustand-1000.png
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --palette kontrast --output docs/kontrast.png
-	@echo "docs/: window.png molare-masse.png bindungstyp.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png"
+	@$(BUILD)/app/periodensystem-export --shells Na --output docs/atombau-natrium.png
+	@$(BUILD)/app/periodensystem-export --trend Atomradius --output docs/trend-atomradius.png
+	@echo "docs/: window.png molare-masse.png bindungstyp.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png atombau-natrium.png trend-atomradius.png"
 
 clean:
 	@rm -rf build build-*
