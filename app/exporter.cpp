@@ -26,11 +26,7 @@
 #include <vector>
 
 namespace pse::app {
-namespace {
 
-// `text` as a whole number from `low` to `high`, by the table's integer rule (data::ParseInteger)
-// except that blanks before or after are refused alike: on a command line they only come from a
-// quoting slip.
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
     if (text.trimmed() != text)
         return std::nullopt;
@@ -39,8 +35,6 @@ std::optional<int> WholeNumber(const QString& text, int low, int high) {
         return std::nullopt;
     return *value;
 }
-
-} // namespace
 
 // `text` in German quotes for a message line, with what would break or hide in that line shown
 // as an escape: a line end as \n, a tab as \t, any other control character as \xNN or \uNNNN,

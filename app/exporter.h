@@ -30,6 +30,11 @@ inline constexpr int kExitUsage = 2;
 inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 8;
 
+// `text` as a whole number from `low` to `high`, by the table's integer rule (data::ParseInteger)
+// except that blanks before or after are refused alike: on a command line they only come from a
+// quoting slip.
+std::optional<int> WholeNumber(const QString& text, int low, int high);
+
 // `text` in German quotes for a message line, with line ends, tabs, other control characters and
 // undecodable bytes of a file name shown as escapes.
 QString Quoted(const QString& text);

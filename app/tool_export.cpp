@@ -115,16 +115,6 @@ QString TrendPropertyList() {
     return captions.join(", ");
 }
 
-// `text` as a whole number low..high, refusing blanks as the rest of the tool does.
-std::optional<int> WholeNumber(const QString& text, int low, int high) {
-    if (text.trimmed() != text)
-        return std::nullopt;
-    const std::optional<std::int32_t> value = data::ParseInteger(text.toStdString());
-    if (!value || *value < low || *value > high)
-        return std::nullopt;
-    return *value;
-}
-
 std::optional<Failure> ReadPalette(const QCommandLineParser& parser, const ToolOptions& options,
                                    table::Palette& palette) {
     palette = parser.isSet(options.grey) ? table::Palette::Grey : table::Palette::Classic;
