@@ -838,8 +838,9 @@ QString Form1::AboutText() {
                "<li>Eigenschaften: CRC Handbook of Chemistry and Physics (Lide), WebElements "
                "und die in den Skripten zur Eigenschaftstabelle je Wert genannten Quellen</li>"
                "<li>Atommassen: Standardatomgewichte der IUPAC (CIAAW 2021), gek\u00FCrzt wie "
-               "in Schultabellen; Ausgangsdaten und Elektronenkonfigurationen aus Debians "
-               "bodr (Blue Obelisk Data Repository, MIT-Lizenz)</li>"
+               "in Schultabellen, aus Debians bodr (Blue Obelisk Data Repository, "
+               "MIT-Lizenz); gegen dessen Elektronenkonfigurationen sind die Schalen "
+               "gepr\u00FCft</li>"
                "<li>Elektronegativit\u00E4ten nach Pauling</li>"
                "<li>Elementnamen nach IUPAC 2016, deutsche Namen nach GDCh 2017</li></ul>")
         .arg(PageFooter());
