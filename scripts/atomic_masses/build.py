@@ -22,16 +22,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TARGET = os.path.normpath(os.path.join(HERE, "..", "..", "data", "atomic_masses.h"))
 BODR_FILE = "/usr/share/bodr/elements.xml"
 
-# Symbols of 113, 115, 117 and 118 as IUPAC named them in 2016; bodr still has Uut, Uup, Uus,
-# Uuo.
-SYMBOLS = (
-    "H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni "
-    "Cu Zn Ga Ge As Se Br Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I "
-    "Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt "
-    "Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No Lr "
-    "Rf Db Sg Bh Hs Mt Ds Rg Cn Nh Fl Mc Lv Ts Og"
-).split()
-assert len(SYMBOLS) == 118
+# The symbols as the property table's scripts hold them (IUPAC 2016 for 113, 115, 117 and 118,
+# where bodr still has Uut, Uup, Uus, Uuo).
+sys.path.insert(0, os.path.join(HERE, "..", "property_table"))
+from sections import SYMBOLS  # noqa: E402
 
 # bodr 10 "bo:mass" of elements 1..118 as the file gives it; a whole number is a mass number
 # (bodr gives no errorValue there).
