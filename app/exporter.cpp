@@ -12,6 +12,7 @@
 #include "numbers.h"
 #include "paint_pass.h"
 #include "properties.h"
+#include "quoted.h"
 #include "safe_file.h"
 #include "tool_export.h"
 #include "worksheet.h"
@@ -36,28 +37,30 @@ std::optional<int> WholeNumber(const QString& text, int low, int high) {
     return *value;
 }
 
-// `text` in German quotes for a message line, with what would break or hide in that line shown
-// as an escape: a line end as \n, a tab as \t, any other control character as \xNN or \uNNNN,
-// and a byte of a file name that is not UTF-8 (platform::FileNameFromBytes) as \xNN.
 QString Quoted(const QString& text) {
-    QString shown = QStringLiteral("\u201E");
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const bool pairEnd = i > 0 && text[i - 1].isHighSurrogate() && text[i].isLowSurrogate();
-        if (c == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (c == u'\t')
-            shown += QStringLiteral("\\t");
-        else if (c < 0x20 || c == 0x7F)
-            shown += QStringLiteral("\\x%1").arg(int(c), 2, 16, QChar(u'0'));
-        else if (!pairEnd && c >= 0xDC80 && c <= 0xDCFF)
-            shown += QStringLiteral("\\x%1").arg(int(c - 0xDC00), 2, 16, QChar(u'0'));
-        else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
-            shown += QStringLiteral("\\u%1").arg(int(c), 4, 16, QChar(u'0'));
-        else
-            shown += text[i];
+    return QString::fromStdString(tools::Quoted(platform::FileNameBytes(text).toStdString()));
+}
+
+Output ReadOutput(const QString& name) {
+    if (name == "-")
+        return {name, true, false};
+    const QByteArray path = platform::FileNameBytes(name);
+    const bool standardOutput = platform::IsStandardOutput(path);
+    return {name, standardOutput, standardOutput || platform::IsDeviceOrPipe(path)};
+}
+
+std::optional<Failure> WriteOutput(const Output& output, QIODevice& out, const QByteArray& bytes) {
+    if (output.standardOutput) {
+        if (const std::optional<QString> reason = platform::WriteWholeStream(out, bytes))
+            return Failure{kExitWriteFailed,
+                           "die Standardausgabe l\u00E4sst sich nicht schreiben: " + *reason};
+        return std::nullopt;
     }
-    return shown + QStringLiteral("\u201C");
+    if (const std::optional<QString> reason =
+            platform::WriteWholeFile(platform::FileNameBytes(output.name), bytes))
+        return Failure{kExitWriteFailed,
+                       Quoted(output.name) + " l\u00E4sst sich nicht schreiben: " + *reason};
+    return std::nullopt;
 }
 
 namespace {
@@ -68,31 +71,6 @@ QString FamilyList() {
     for (int item = 0; item < table::kHistoryItem; ++item)
         captions << QString::fromUtf8(table::kFilterCaptions[std::size_t(item)]);
     return captions.join(", ");
-}
-
-// What went wrong, as the one line the user sees, and the exit code.
-struct Failure {
-    int exitCode;
-    QString message;
-};
-
-// Where the bytes go: standard output, or a file by its name.
-struct Output {
-    QString name; // as given; platform::FileNameBytes gives the name the system takes
-    // "-", or a name that leads to the very file that is standard output (/dev/stdout,
-    // /proc/self/fd/1): written through standard output as it is open, never replaced.
-    bool standardOutput = false;
-    // Standard output by such a name, a device or a pipe: no extension to go by, so it takes the
-    // table as PNG, details as text.
-    bool stream = false;
-};
-
-Output ReadOutput(const QString& name) {
-    if (name == "-")
-        return {name, true, false};
-    const QByteArray path = platform::FileNameBytes(name);
-    const bool standardOutput = platform::IsStandardOutput(path);
-    return {name, standardOutput, standardOutput || platform::IsDeviceOrPipe(path)};
 }
 
 // One validated piece of work.
@@ -249,9 +227,13 @@ QString HelpText(const Options& options) {
 // Why the command line could not be read, naming the option as it was given.
 Failure ParseFailure(const QCommandLineParser& parser, const Options& options,
                      const QStringList& arguments) {
-    if (!parser.unknownOptionNames().isEmpty())
-        return {kExitUsage, "unbekannte Option " + Quoted(Dashed(parser.unknownOptionNames()[0])) +
-                                ", --help nennt alle Optionen"};
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString unknown = parser.unknownOptionNames()[0];
+        if (const std::optional<QString> belongs = OptionWithoutItsCommand(unknown))
+            return {kExitUsage, *belongs};
+        return {kExitUsage,
+                "unbekannte Option " + Quoted(Dashed(unknown)) + ", --help nennt alle Optionen"};
+    }
     const auto named = [&](const QString& argument, bool takesValue) {
         for (const QCommandLineOption* option : options.All())
             for (const QString& name : option->names())
@@ -456,21 +438,9 @@ std::variant<Job, Failure> ReadJob(const QCommandLineParser& parser, const Optio
     return job;
 }
 
+// Help, lists and results without --output: to standard output as it is open.
 std::optional<Failure> WriteOut(QIODevice& out, const QByteArray& bytes) {
-    if (const std::optional<QString> reason = platform::WriteWholeStream(out, bytes))
-        return Failure{kExitWriteFailed,
-                       "die Standardausgabe l\u00E4sst sich nicht schreiben: " + *reason};
-    return std::nullopt;
-}
-
-std::optional<Failure> Write(const Output& output, QIODevice& out, const QByteArray& bytes) {
-    if (output.standardOutput)
-        return WriteOut(out, bytes);
-    if (const std::optional<QString> reason =
-            platform::WriteWholeFile(platform::FileNameBytes(output.name), bytes))
-        return Failure{kExitWriteFailed,
-                       Quoted(output.name) + " l\u00E4sst sich nicht schreiben: " + *reason};
-    return std::nullopt;
+    return WriteOutput(ReadOutput("-"), out, bytes);
 }
 
 std::variant<QByteArray, Failure> Png(const QImage& image) {
@@ -508,7 +478,7 @@ std::optional<Failure> Perform(const Job& job, QIODevice& out) {
     }
     if (const auto* failure = std::get_if<Failure>(&bytes))
         return *failure;
-    return Write(job.output, out, std::get<QByteArray>(bytes));
+    return WriteOutput(job.output, out, std::get<QByteArray>(bytes));
 }
 
 // The property list, to standard output or to the output given: text, as a .txt file, "-" or a
@@ -525,7 +495,7 @@ std::optional<Failure> ListProperties(const QCommandLineParser& parser, const Op
     if (!output.standardOutput && !output.stream &&
         !output.name.endsWith(".txt", Qt::CaseInsensitive))
         return UnknownType(output, "die Liste der Eigenschaften wird als .txt geschrieben");
-    return Write(output, out, list);
+    return WriteOutput(output, out, list);
 }
 
 // A formula's or an element pair's result takes no option but its own `allowed` ones.

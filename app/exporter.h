@@ -35,9 +35,33 @@ inline constexpr double kMaxScale = 8;
 // quoting slip.
 std::optional<int> WholeNumber(const QString& text, int low, int high);
 
-// `text` in German quotes for a message line, with line ends, tabs, other control characters and
-// undecodable bytes of a file name shown as escapes.
+// `text` in German quotes for a message line, escaped as the formula reader's messages are
+// (tools::Quoted): control characters, bidi controls and the bytes of a file name that are not
+// UTF-8 (platform::FileNameFromBytes) are shown as escapes.
 QString Quoted(const QString& text);
+
+// What went wrong, as the one line the user sees, and the exit code.
+struct Failure {
+    int exitCode;
+    QString message;
+};
+
+// Where a command's bytes go: standard output, or a file by its name. Every command reads its
+// --output by ReadOutput and writes by WriteOutput, so that all of them treat a name alike.
+struct Output {
+    QString name; // as given; platform::FileNameBytes gives the name the system takes
+    // "-", or a name that leads to the very file that is standard output (/dev/stdout,
+    // /proc/self/fd/1): written through standard output as it is open, never replaced.
+    bool standardOutput = false;
+    // Standard output by such a name, a device or a pipe: no extension to go by, so it takes the
+    // table as PNG, text as text.
+    bool stream = false;
+};
+Output ReadOutput(const QString& name);
+
+// Writes `bytes` to `output`: through `out` for standard output, else by
+// platform::WriteWholeFile. A failure names the output and the system's reason.
+std::optional<Failure> WriteOutput(const Output& output, QIODevice& out, const QByteArray& bytes);
 
 // The property that `text` names: its place "0".."19" in the selection list or its caption,
 // compared without regard to case. No value for anything else.

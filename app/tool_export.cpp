@@ -5,7 +5,6 @@
 #include "ions.h"
 #include "numbers.h"
 #include "painter_canvas.h"
-#include "safe_file.h"
 #include "shells.h"
 #include "string_tables.h"
 #include "worksheet.h"
@@ -82,11 +81,6 @@ QString ShellTitle(int z) {
 // --------------------------------------------------------------------------------------------
 // The command line.
 
-struct Failure {
-    int exitCode;
-    QString message;
-};
-
 struct ToolOptions {
     QCommandLineOption shells{"shells", "", "Z"};
     QCommandLineOption ion{"ion", "", "Z"};
@@ -137,9 +131,11 @@ std::optional<Failure> ReadPalette(const QCommandLineParser& parser, const ToolO
 
 enum class Format { Text, Png, Svg, Pdf };
 
-// What the output's name asks for: text for none, "-" and .txt.
-std::optional<Format> FormatOf(const QString& name) {
-    if (name.isEmpty() || name == "-" || name.endsWith(".txt", Qt::CaseInsensitive))
+// What the output asks for by its extension; text for standard output, a device or a pipe
+// without one, as --element writes its details there.
+std::optional<Format> FormatOf(const Output& output) {
+    const QString& name = output.name;
+    if (name.endsWith(".txt", Qt::CaseInsensitive))
         return Format::Text;
     if (name.endsWith(".png", Qt::CaseInsensitive))
         return Format::Png;
@@ -147,20 +143,8 @@ std::optional<Format> FormatOf(const QString& name) {
         return Format::Svg;
     if (name.endsWith(".pdf", Qt::CaseInsensitive))
         return Format::Pdf;
-    return std::nullopt;
-}
-
-std::optional<Failure> Write(const QString& name, QIODevice& out, const QByteArray& bytes) {
-    if (name.isEmpty() || name == "-") {
-        if (const std::optional<QString> reason = platform::WriteWholeStream(out, bytes))
-            return Failure{kExitWriteFailed,
-                           "die Standardausgabe l\u00E4sst sich nicht schreiben: " + *reason};
-        return std::nullopt;
-    }
-    if (const std::optional<QString> reason =
-            platform::WriteWholeFile(platform::FileNameBytes(name), bytes))
-        return Failure{kExitWriteFailed,
-                       Quoted(name) + " l\u00E4sst sich nicht schreiben: " + *reason};
+    if (output.standardOutput || output.stream)
+        return Format::Text;
     return std::nullopt;
 }
 
@@ -181,13 +165,13 @@ std::optional<Failure> Run(const QCommandLineParser& parser, const ToolOptions& 
     if (!parser.isSet(options.trend))
         for (const QCommandLineOption* option : {&options.period, &options.group})
             if (parser.isSet(*option))
-                return Failure{kExitUsage,
-                               Dashed(option->names().last()) + " gilt nur f\u00FCr --trend"};
+                return Failure{kExitUsage, *OptionWithoutItsCommand(option->names().last())};
 
-    const QString name = parser.value(options.output);
-    const std::optional<Format> format = FormatOf(name);
+    const Output output =
+        ReadOutput(parser.isSet(options.output) ? parser.value(options.output) : "-");
+    const std::optional<Format> format = FormatOf(output);
     if (!format)
-        return Failure{kExitUsage, "unbekannter Ausgabetyp " + Quoted(name) +
+        return Failure{kExitUsage, "unbekannter Ausgabetyp " + Quoted(output.name) +
                                        ", erwartet wird .txt, .png, .svg oder .pdf"};
     if (parser.isSet(options.scale) && format != Format::Png)
         return Failure{kExitUsage, "--scale gilt f\u00FCr .png-Bilder"};
@@ -222,22 +206,22 @@ std::optional<Failure> Run(const QCommandLineParser& parser, const ToolOptions& 
             if (format != Format::Text)
                 return Failure{kExitUsage, "--ion schreibt Text: in die Standardausgabe oder "
                                            "eine .txt-Datei; das Bild zeichnet --shells"};
-            return Write(name, out, QByteArray::fromStdString(tools::IonText(*z)));
+            return WriteOutput(output, out, QByteArray::fromStdString(tools::IonText(*z)));
         }
         const tools::ShellPictureOptions pictureOptions{palette, blank};
         switch (*format) {
         case Format::Text:
-            return Write(name, out,
-                         QByteArray::fromStdString(tools::ShellLine(*z) + "\n" +
-                                                   tools::ShellDescription(*z) + "\n"));
+            return WriteOutput(output, out,
+                               QByteArray::fromStdString(tools::ShellLine(*z) + "\n" +
+                                                         tools::ShellDescription(*z) + "\n"));
         case Format::Png:
             if (std::optional<QByteArray> bytes = PngBytes(ShellImage(*z, pictureOptions, scale)))
-                return Write(name, out, *bytes);
+                return WriteOutput(output, out, *bytes);
             return Failure{kExitWriteFailed, "das Bild l\u00E4sst sich nicht als PNG kodieren"};
         case Format::Svg:
-            return Write(name, out, ShellSvg(*z, pictureOptions));
+            return WriteOutput(output, out, ShellSvg(*z, pictureOptions));
         case Format::Pdf:
-            return Write(name, out, ShellPdf(*z, pictureOptions, PageFooter()));
+            return WriteOutput(output, out, ShellPdf(*z, pictureOptions, PageFooter()));
         }
     }
 
@@ -273,16 +257,16 @@ std::optional<Failure> Run(const QCommandLineParser& parser, const ToolOptions& 
         QByteArray list = QByteArray::fromStdString(plot.title) + '\n';
         for (const tools::TrendPoint& point : plot.points)
             list += QByteArray::fromStdString(tools::PointText(point)) + '\n';
-        return Write(name, out, list);
+        return WriteOutput(output, out, list);
     }
     case Format::Png:
         if (std::optional<QByteArray> bytes = PngBytes(TrendImage(plot, plotOptions, scale)))
-            return Write(name, out, *bytes);
+            return WriteOutput(output, out, *bytes);
         return Failure{kExitWriteFailed, "das Bild l\u00E4sst sich nicht als PNG kodieren"};
     case Format::Svg:
-        return Write(name, out, TrendSvg(plot, plotOptions));
+        return WriteOutput(output, out, TrendSvg(plot, plotOptions));
     case Format::Pdf:
-        return Write(name, out, TrendPdf(plot, plotOptions, PageFooter()));
+        return WriteOutput(output, out, TrendPdf(plot, plotOptions, PageFooter()));
     }
     return std::nullopt;
 }
@@ -336,6 +320,12 @@ QString ToolHelp() {
            "  --period <N>       Nur die Periode <N> (1 bis 7).\n"
            "  --group <G>        Nur die Gruppe <G> (1 bis 18).\n"
            "  --blank            Arbeitsblatt: leere Schalen, Achsen ohne Werte.\n";
+}
+
+std::optional<QString> OptionWithoutItsCommand(const QString& name) {
+    if (name == "period" || name == "group")
+        return Dashed(name) + " gilt nur f\u00FCr --trend";
+    return std::nullopt;
 }
 
 std::optional<int> RunToolExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {

@@ -33,6 +33,11 @@ QByteArray TrendPdf(const tools::TrendPlot& plot, const tools::TrendPlotOptions&
 // The help's lines for the options below, wrapped as the rest of the help.
 QString ToolHelp();
 
+// The line for an option of one of the three given without it ("--period gilt nur für
+// --trend"), for the rest of the tool, which does not know it; no value for any other `name`
+// (without its dashes).
+std::optional<QString> OptionWithoutItsCommand(const QString& name);
+
 // Runs the export tool's --shells, --ion and --trend as RunExport runs the rest, with its exit
 // codes and one German line on `err` for a failure; no value when `arguments` name none of the
 // three, for RunExport to go on.

@@ -106,10 +106,38 @@ QByteArray TemporaryName(const QByteArray& name, long nameMax) {
     return temporary;
 }
 
+// Whether the file at `path` may be written: 0 or the error number. The kernel decides as for any
+// write into it (its mode, an ACL, an immutable file, root's override) on opening it for writing,
+// which changes nothing in it; O_NONBLOCK in case it has become a pipe since.
+int MayWrite(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+// Gives the new file `fd` the owner and group of the file it replaces, as far as the writer may:
+// root keeps a user's file that user's, anyone else keeps a group of theirs. What the writer may
+// not set (EPERM), or what has no user or group here (EINVAL), is left as created.
+int KeepOwner(int fd, const struct stat& existing) {
+    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0)
+        return 0;
+    if (errno != EPERM && errno != EINVAL)
+        return errno;
+    if (::fchown(fd, uid_t(-1), existing.st_gid) == 0 || errno == EPERM || errno == EINVAL)
+        return 0;
+    return errno;
+}
+
 // Replaces the regular file `path` (its symlinks resolved) or creates it, through a temporary file
-// beside it. `existing` is the file being replaced, if any.
+// beside it. `existing` is the file being replaced, if any: it must be one the writer may write,
+// as for a write into it, although the directory alone would let it be replaced.
 std::optional<QString> Replace(const QByteArray& path, const struct stat* existing,
                                const QByteArray& bytes) {
+    if (existing)
+        if (const int error = MayWrite(path))
+            return Reason(error);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray directory = slash < 0 ? QByteArray("./") : path.left(slash + 1);
     const QByteArray name = path.mid(slash + 1);
@@ -130,6 +158,9 @@ std::optional<QString> Replace(const QByteArray& path, const struct stat* existi
         return Reason(EEXIST);
 
     int error = WriteAll(fd, bytes);
+    // Before the mode, since a change of owner may clear mode bits.
+    if (error == 0 && existing)
+        error = KeepOwner(fd, *existing);
     // The permissions stay; set-user-ID and set-group-ID go, as a write into the file drops them.
     if (error == 0 && existing && ::fchmod(fd, existing->st_mode & 0777) != 0)
         error = errno;

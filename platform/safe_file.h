@@ -30,10 +30,13 @@ bool IsStandardOutput(const QByteArray& path);
 
 // Writes `bytes` to `path`. A regular file, new or existing, is replaced at once through a
 // temporary file beside it whose name fits the file system even beside a name of its longest
-// length, so that a failure leaves what was there. The new file keeps an existing file's
-// read, write and execute permissions (not set-user-ID or set-group-ID, which a write into the
-// file would drop too); a new one gets those the umask leaves. A symlink is followed to the file it
-// names, and a loop of symlinks fails. A device or a pipe is written into directly, as cp does:
+// length, so that a failure leaves what was there. An existing file must be one the writer may
+// write (as cp and the shell's ">" require; root may), else it stays as it was. The new file keeps
+// an existing file's read, write and execute permissions (not set-user-ID or set-group-ID, which a
+// write into the file would drop too), and its owner and group as far as the writer may set them;
+// a new one gets the permissions the umask leaves. Being a new file, it is not the one that hard
+// links to the old file name: they keep the old data. A symlink is followed to the file it names,
+// and a loop of symlinks fails. A device or a pipe is written into directly, as cp does:
 // replacing it would destroy the node. All writes are unbuffered, so that a full disk or a file
 // size limit fails the write itself. Returns the system's reason on failure, in the system's
 // language.

@@ -30,9 +30,12 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <grp.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pse;
 using P = table::PropertyKind;
@@ -45,13 +48,30 @@ struct Result {
     QByteArray err;
 };
 
+// A user to run the tool as.
+struct Account {
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// An ordinary user: the test's own, or nobody when the test runs as root (as CI does), since
+// root's writes pass every permission. No value when root has no one else to be.
+std::optional<Account> OrdinaryUser() {
+    if (geteuid() != 0)
+        return Account{geteuid(), getegid()};
+    if (const passwd* nobody = getpwnam("nobody"); nobody && nobody->pw_uid != 0)
+        return Account{nobody->pw_uid, nobody->pw_gid};
+    return std::nullopt;
+}
+
 // Runs the tool in `directory` without QT_QPA_PLATFORM and without a display, with `settings`
 // (NAME=VALUE) added to the environment; its standard output is appended to `outFile` if one is
 // given. A `fileSizeLimit` makes every write to a regular file fail past that many bytes, as a
-// full disk does; SIGXFSZ is left at its default, as a shell leaves it.
+// full disk does; SIGXFSZ is left at its default, as a shell leaves it. With `user` (another user
+// only for root) the tool runs as that user, with its group alone; it exits with 126 if it cannot.
 Result Export(const QString& directory, const QStringList& arguments,
               const QString& outFile = QString(), rlim_t fileSizeLimit = RLIM_INFINITY,
-              const QStringList& settings = {}) {
+              const QStringList& settings = {}, std::optional<Account> user = std::nullopt) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(name));
@@ -62,11 +82,18 @@ Result Export(const QString& directory, const QStringList& arguments,
     process.setWorkingDirectory(directory);
     if (!outFile.isEmpty())
         process.setStandardOutputFile(outFile, QIODevice::Append);
-    if (fileSizeLimit != RLIM_INFINITY)
-        process.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
+    if (user && user->uid == geteuid())
+        user.reset();
+    if (fileSizeLimit != RLIM_INFINITY || user)
+        process.setChildProcessModifier([fileSizeLimit, user] {
+            if (fileSizeLimit != RLIM_INFINITY) {
+                std::signal(SIGXFSZ, SIG_DFL);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (user &&
+                (setgroups(0, nullptr) != 0 || setgid(user->gid) != 0 || setuid(user->uid) != 0))
+                _exit(126);
         });
     process.start(QStringLiteral(EXPORT_TOOL), arguments);
     Result result;
@@ -215,6 +242,10 @@ private slots:
     void sessionScalingChangesNoPixel();
     void replacingKeepsTheMode_data();
     void replacingKeepsTheMode();
+    void readOnlyFileIsRefused_data();
+    void readOnlyFileIsRefused();
+    void replacingKeepsTheOwner_data();
+    void replacingKeepsTheOwner();
     void shellsAndIonsAsText_data();
     void shellsAndIonsAsText();
     void shellPictures_data();
@@ -512,6 +543,9 @@ void TestExport::calculators_data() {
     QTest::newRow("subscripts") << QStringList{"--molar-mass=H\u2082O"}
                                 << QByteArray("M(H\xE2\x82\x82O) = 18,02 g/mol")
                                 << mass("H\xE2\x82\x82O");
+    QTest::newRow("tabs around a joint")
+        << QStringList{"--molar-mass", "CuSO4\t\u00B7\t5H2O"}
+        << QByteArray("M(CuSO4 \xC2\xB7 5H2O) = 249,68 g/mol") << mass("CuSO4\t\xC2\xB7\t5H2O");
     QTest::newRow("bond by symbols") << QStringList{"--bond", "Na", "Cl"}
                                      << QByteArray("\xCE\x94"
                                                    "EN(Na, Cl) = 2,23: Ionenbindung")
@@ -798,6 +832,11 @@ void TestExport::badInput_data() {
                                  << usage;
     QTest::newRow("unknown option with shells")
         << QStringList{"--shells", "Fe", "-p", "3"} << usage;
+    QTest::newRow("shells to an empty name") << QStringList{"--shells", "26", "-o", ""} << usage;
+    QTest::newRow("ion to an empty name") << QStringList{"--ion", "26", "-o", ""} << usage;
+    QTest::newRow("trend to an empty name") << QStringList{"--trend", "11", "-o", ""} << usage;
+    QTest::newRow("table to an empty name") << QStringList{"-p", "3", "-o", ""} << usage;
+    QTest::newRow("details to an empty name") << QStringList{"-e", "Fe", "-o", ""} << usage;
     QTest::newRow("directory that does not exist")
         << QStringList{"-o", "missing/t.png"} << writeFailed;
     QTest::newRow("text into a missing directory")
@@ -945,6 +984,37 @@ void TestExport::messages_data() {
     QTest::newRow("trend without its property")
         << QStringList{"-o", "t.png", "--trend"} << 2
         << QByteArray("\xE2\x80\x9E--trend\xE2\x80\x9C braucht einen Wert");
+    QTest::newRow("period without a trend") << QStringList{"--period", "3", "-o", "t.png"} << 2
+                                            << QByteArray("--period gilt nur f\xC3\xBCr --trend");
+    QTest::newRow("group without a trend")
+        << QStringList{"-p", "3", "--group=1", "-o", "t.png"} << 2
+        << QByteArray("--group gilt nur f\xC3\xBCr --trend");
+    QTest::newRow("ion to an empty name")
+        << QStringList{"--ion", "26", "-o", ""} << 2
+        << QByteArray("unbekannter Ausgabetyp \xE2\x80\x9E\xE2\x80\x9C, erwartet wird .txt, .png, "
+                      ".svg oder .pdf");
+    QTest::newRow("escape sequence and line end after a misspelling")
+        << QStringList{"--molar-mass=NaCL\x1B[31mROT\x1B[0m\nfake: ok"} << 1
+        << QByteArray("\xE2\x80\x9ENaCL\\x1b[31mROT\\x1b[0m\\nfake: ok\xE2\x80\x9C: meinten Sie "
+                      "NaCl\\x1b[31mROT\\x1b[0m\\nfake: OK? (Zeichen 4)");
+    QTest::newRow("carriage return in a formula")
+        << QStringList{"--molar-mass", "H2O\r"} << 1
+        << QByteArray(
+               "\xE2\x80\x9EH2O\\r\xE2\x80\x9C: unerwartetes Zeichen \xE2\x80\x9E\\r\xE2\x80\x9C "
+               "(Zeichen 4)");
+    QTest::newRow("next line in a formula")
+        << QStringList{"--molar-mass", "H2O\u0085"} << 1
+        << QByteArray("\xE2\x80\x9EH2O\\u0085\xE2\x80\x9C: unerwartetes Zeichen "
+                      "\xE2\x80\x9E\\u0085\xE2\x80\x9C (Zeichen 4)");
+    QTest::newRow("right-to-left override in a formula")
+        << QStringList{"--molar-mass", "H2O\u202E"} << 1
+        << QByteArray("\xE2\x80\x9EH2O\\u202e\xE2\x80\x9C: unerwartetes Zeichen "
+                      "\xE2\x80\x9E\\u202e\xE2\x80\x9C (Zeichen 4)");
+    QTest::newRow("right-to-left override in a file name")
+        << QStringList{"-o", "fehlt/a\u202Egnp.png"} << 1
+        << "\xE2\x80\x9E"
+           "fehlt/a\\u202egnp.png\xE2\x80\x9C l\xC3\xA4sst sich nicht schreiben: " +
+               QByteArray(std::strerror(ENOENT));
     QTest::newRow("%1 as a period")
         << QStringList{"--trend", "11", "--period", "%1", "-o", "t.png"} << 2
         << QByteArray("ung\xC3\xBCltige Periode \xE2\x80\x9E%1\xE2\x80\x9C, erwartet wird 1 "
@@ -1103,25 +1173,37 @@ void TestExport::nameBytesAreKept() {
 
 void TestExport::standardOutputAsAFile_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("link");      // a symlink to /dev/stdout made first, if named
     QTest::addColumn<QByteArray>("before"); // in the file already, appended to
     QTest::addColumn<bool>("picture");
 
     QTest::newRow("table to /dev/stdout")
-        << QStringList{"-p", "5", "-o", "/dev/stdout"} << QByteArray() << true;
+        << QStringList{"-p", "5", "-o", "/dev/stdout"} << QString() << QByteArray() << true;
     QTest::newRow("table to /proc/self/fd/1")
-        << QStringList{"-p", "5", "-o", "/proc/self/fd/1"} << QByteArray() << true;
-    QTest::newRow("details appended")
-        << QStringList{"-e", "Fe", "-o", "/dev/stdout"} << QByteArray("before\n") << false;
+        << QStringList{"-p", "5", "-o", "/proc/self/fd/1"} << QString() << QByteArray() << true;
+    QTest::newRow("details appended") << QStringList{"-e", "Fe", "-o", "/dev/stdout"} << QString()
+                                      << QByteArray("before\n") << false;
+    QTest::newRow("ion through a link, appended") << QStringList{"--ion", "26", "-o", "out.txt"}
+                                                  << "out.txt" << QByteArray("before\n") << false;
+    QTest::newRow("shells to /dev/stdout, appended")
+        << QStringList{"--shells", "26", "-o", "/dev/stdout"} << QString() << QByteArray("before\n")
+        << false;
+    QTest::newRow("trend values to /proc/self/fd/1, appended")
+        << QStringList{"--trend", "11", "--period", "3", "-o", "/proc/self/fd/1"} << QString()
+        << QByteArray("before\n") << false;
 }
 
 // Standard output redirected to a file takes what a pipe takes, written through the open
-// descriptor, so that ">>" still appends.
+// descriptor, so that ">>" still appends: text as with "-o -", the table as PNG.
 void TestExport::standardOutputAsAFile() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, link);
     QFETCH(QByteArray, before);
     QFETCH(bool, picture);
-    if (!QFileInfo::exists(arguments.last()))
+    if (!QFileInfo::exists(link.isEmpty() ? arguments.last() : QStringLiteral("/dev/stdout")))
         QSKIP("needs /dev/stdout and /proc");
+    if (!link.isEmpty())
+        QVERIFY(QFile::link("/dev/stdout", Path(link)));
 
     QFile file(Path("out"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -1132,12 +1214,18 @@ void TestExport::standardOutputAsAFile() {
     QCOMPARE(run.err, QByteArray());
     const QByteArray written = Contents(Path("out"));
     QVERIFY(written.startsWith(before));
-    if (picture)
+    if (picture) {
         QVERIFY(SamePixels(QImage::fromData(written.mid(before.size()), "PNG"),
                            WindowTable(table::ShownView(P::Density))));
-    else
-        QCOMPARE(written.mid(before.size()), WindowListing(26));
-    QCOMPARE(FilesWritten(), QStringList{"out"});
+    } else {
+        QStringList toDash = arguments;
+        toDash.last() = "-";
+        const Result plain = Export(dir_->path(), toDash);
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY(!plain.out.isEmpty());
+        QCOMPARE(written.mid(before.size()), plain.out);
+    }
+    QCOMPARE(FilesWritten(), (link.isEmpty() ? QStringList{"out"} : QStringList{"out", link}));
 }
 
 void TestExport::sessionScalingChangesNoPixel_data() {
@@ -1183,6 +1271,8 @@ void TestExport::replacingKeepsTheMode_data() {
 void TestExport::replacingKeepsTheMode() {
     QFETCH(int, mode);
     QFETCH(int, expected);
+    if (mode >= 0 && !(mode & 0200) && geteuid() != 0)
+        QSKIP("only root replaces a file its owner may not write (readOnlyFileIsRefused)");
 
     const QByteArray path = QFile::encodeName(Path("fe.txt"));
     if (mode >= 0) {
@@ -1201,6 +1291,111 @@ void TestExport::replacingKeepsTheMode() {
     QCOMPARE(stat(path.constData(), &file), 0);
     QCOMPARE(file.st_mode & 07777, expected >= 0 ? mode_t(expected) : 0666 & ~umaskNow);
     QCOMPARE(FilesWritten(), QStringList{"fe.txt"});
+}
+
+void TestExport::readOnlyFileIsRefused_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("trend values") << QStringList{"--trend", "3"} << "ro.txt";
+    QTest::newRow("shell picture") << QStringList{"--shells", "26"} << "ro.png";
+    QTest::newRow("ion") << QStringList{"--ion", "26"} << "ro.txt";
+    QTest::newRow("table as PNG") << QStringList{"-p", "3"} << "ro.png";
+    QTest::newRow("table as PDF") << QStringList{"-p", "3"} << "ro.pdf";
+    // The window's Ctrl+S writes through the same function.
+    QTest::newRow("details") << QStringList{"-e", "Fe"} << "ro.txt";
+}
+
+// A file its user may not write is refused as cp and the shell's ">" refuse it, and stays as it
+// was, although the user may replace it in the directory. Made writable, it is replaced: the
+// refusal is the file's own.
+void TestExport::readOnlyFileIsRefused() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    const std::optional<Account> user = OrdinaryUser();
+    if (!user)
+        QSKIP("needs a user other than root (nobody) to run the tool as");
+
+    const QByteArray directory = QFile::encodeName(dir_->path());
+    const QByteArray path = QFile::encodeName(Path(name));
+    QCOMPARE(chown(directory.constData(), user->uid, user->gid), 0);
+    QFile old(Path(name));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("OLD");
+    old.close();
+    QCOMPARE(chown(path.constData(), user->uid, user->gid), 0);
+    QCOMPARE(chmod(path.constData(), 0444), 0);
+
+    const QStringList arguments = options + QStringList{"-o", name};
+    const Result refused = Export(dir_->path(), arguments, QString(), RLIM_INFINITY, {}, user);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err, CannotWrite(name.toUtf8(), EACCES));
+    QCOMPARE(Contents(Path(name)), QByteArray("OLD"));
+    struct stat file {};
+    QCOMPARE(stat(path.constData(), &file), 0);
+    QCOMPARE(file.st_mode & 07777, mode_t(0444));
+    QCOMPARE(FilesWritten(), QStringList{name});
+
+    QCOMPARE(chmod(path.constData(), 0644), 0);
+    const Result replaced = Export(dir_->path(), arguments, QString(), RLIM_INFINITY, {}, user);
+    QCOMPARE(replaced.exitCode, 0);
+    QCOMPARE(replaced.err, QByteArray());
+    QVERIFY(Contents(Path(name)) != "OLD");
+}
+
+void TestExport::replacingKeepsTheOwner_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownedByUser"); // the old file is the user's, else root's
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("rootWrites"); // else the user
+
+    QTest::newRow("root rewrites a user's picture")
+        << QStringList{"--shells", "26"} << "o.png" << true << 0600 << true;
+    QTest::newRow("root rewrites a user's details")
+        << QStringList{"-e", "Fe"} << "o.txt" << true << 0640 << true;
+    // The user may not give the file to root: it becomes the user's.
+    QTest::newRow("a user rewrites root's shared file")
+        << QStringList{"--shells", "26"} << "o.png" << false << 0666 << false;
+}
+
+// Root replacing a user's file leaves it the user's, as cp leaves the file it writes into; anyone
+// else keeps what they may, and the file is still written.
+void TestExport::replacingKeepsTheOwner() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QFETCH(bool, ownedByUser);
+    QFETCH(int, mode);
+    QFETCH(bool, rootWrites);
+    if (geteuid() != 0)
+        QSKIP("needs root to own a file to another user");
+    const std::optional<Account> user = OrdinaryUser();
+    if (!user)
+        QSKIP("needs a user other than root (nobody)");
+
+    const QByteArray directory = QFile::encodeName(dir_->path());
+    const QByteArray path = QFile::encodeName(Path(name));
+    QCOMPARE(chown(directory.constData(), user->uid, user->gid), 0);
+    QFile old(Path(name));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("OLD");
+    old.close();
+    const Account owner = ownedByUser ? *user : Account{0, 0};
+    QCOMPARE(chown(path.constData(), owner.uid, owner.gid), 0);
+    QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
+
+    const Result run = Export(dir_->path(), options + QStringList{"-o", name}, QString(),
+                              RLIM_INFINITY, {}, rootWrites ? std::nullopt : user);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(Contents(Path(name)) != "OLD");
+    struct stat file {};
+    QCOMPARE(stat(path.constData(), &file), 0);
+    const Account expected = rootWrites ? owner : *user;
+    QCOMPARE(file.st_uid, expected.uid);
+    QCOMPARE(file.st_gid, expected.gid);
+    QCOMPARE(file.st_mode & 07777, mode_t(mode));
+    QCOMPARE(FilesWritten(), QStringList{name});
 }
 
 void TestExport::shellsAndIonsAsText_data() {

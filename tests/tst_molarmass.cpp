@@ -41,6 +41,10 @@ private slots:
     void counts();
     void errors_data();
     void errors();
+    void errorLineIsOneLine_data();
+    void errorLineIsOneLine();
+    void blanksInTheResult_data();
+    void blanksInTheResult();
     void hints_data();
     void hints();
     void resultText();
@@ -386,10 +390,101 @@ void TestMolarMass::errors() {
     QCOMPARE(Text(result.error->message), message);
     QCOMPARE(int(result.error->position.charOffset), charOffset);
     QCOMPARE(int(result.error->position.byteOffset), byteOffset);
-    // The line the window and the export tool show.
-    QCOMPARE(Text(tools::ErrorLine(text, *result.error)),
-             QString::fromUtf8(formula) + ": " + message + " (Zeichen " +
-                 QString::number(charOffset + 1) + ")");
+    // The line the window and the export tool show; errorLineIsOneLine has the inputs it shows
+    // escaped.
+    if (formula.isValidUtf8())
+        QCOMPARE(Text(tools::ErrorLine(text, *result.error)),
+                 QString::fromUtf8(formula) + ": " + message + " (Zeichen " +
+                     QString::number(charOffset + 1) + ")");
+}
+
+void TestMolarMass::errorLineIsOneLine_data() {
+    QTest::addColumn<QByteArray>("formula");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("charOffset"); // in the formula as typed
+
+    QTest::newRow("escape sequence and line end after a misspelling")
+        << QByteArray("NaCL\x1B[31mROT\x1B[0m\nfake: ok")
+        << "NaCL\\x1b[31mROT\\x1b[0m\\nfake: ok: meinten Sie NaCl\\x1b[31mROT\\x1b[0m\\nfake: "
+           "OK? (Zeichen 4)"
+        << 3;
+    QTest::newRow("carriage return")
+        << QByteArray("H2O\r") << "H2O\\r: unerwartetes Zeichen „\\r“ (Zeichen 4)" << 3;
+    QTest::newRow("tab inside") << QByteArray("H2\tO")
+                                << "H2\\tO: Leerzeichen mitten in der Formel (Zeichen 3)" << 2;
+    QTest::newRow("NUL") << QByteArray("H\0O", 3)
+                         << "H\\x00O: unerwartetes Zeichen „\\x00“ (Zeichen 2)" << 1;
+    QTest::newRow("DEL") << QByteArray("Na\x7F")
+                         << "Na\\x7f: unerwartetes Zeichen „\\x7f“ (Zeichen 3)" << 2;
+    QTest::newRow("next line, a C1 control")
+        << QByteArray("H2O\xC2\x85") << "H2O\\u0085: unerwartetes Zeichen „\\u0085“ (Zeichen 4)"
+        << 3;
+    QTest::newRow("right-to-left override after a subscript")
+        << QByteArray("H₂\xE2\x80\xAEO") << "H₂\\u202eO: unerwartetes Zeichen „\\u202e“ (Zeichen 3)"
+        << 2;
+    QTest::newRow("left-to-right mark")
+        << QByteArray("\xE2\x80\x8EH2O") << "\\u200eH2O: unerwartetes Zeichen „\\u200e“ (Zeichen 1)"
+        << 0;
+    QTest::newRow("first strong isolate")
+        << QByteArray("NaCl\xE2\x81\xA8")
+        << "NaCl\\u2068: unerwartetes Zeichen „\\u2068“ (Zeichen 5)" << 4;
+    QTest::newRow("Arabic letter mark")
+        << QByteArray("Na\xD8\x9C"
+                      "Cl")
+        << "Na\\u061cCl: unerwartetes Zeichen „\\u061c“ (Zeichen 3)" << 2;
+    QTest::newRow("line separator") << QByteArray("Na\xE2\x80\xA8")
+                                    << "Na\\u2028: unerwartetes Zeichen „\\u2028“ (Zeichen 3)" << 2;
+    QTest::newRow("byte that is not UTF-8")
+        << QByteArray("H2\xFF") << "H2\\xff: kein gültiges UTF-8 (Zeichen 3)" << 2;
+}
+
+// A wrong formula is one line whatever was typed: every control character and every bidi
+// control in it is an escape, in the formula as in the message, and the place still counts the
+// characters as typed, for the mark under the formula.
+void TestMolarMass::errorLineIsOneLine() {
+    QFETCH(QByteArray, formula);
+    QFETCH(QString, line);
+    QFETCH(int, charOffset);
+    const std::string_view text(formula.constData(), std::size_t(formula.size()));
+    const tools::MolarMassCalculation result = tools::CalculateMolarMass(text);
+    QVERIFY(result.error);
+    QCOMPARE(int(result.error->position.charOffset), charOffset);
+    const std::vector<std::string> lines = tools::MolarMassLines(text, result);
+    QCOMPARE(lines.size(), std::size_t(1));
+    QCOMPARE(Text(lines.front()), line);
+    QCOMPARE(Text(tools::ErrorLine(text, *result.error)), line);
+}
+
+void TestMolarMass::blanksInTheResult_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("tabs around a joint") << "CuSO4\t·\t5H2O"
+                                         << "M(CuSO4 · 5H2O) = 249,68 g/mol";
+    QTest::newRow("tab after a leading count") << "CuSO4·5\tH2O"
+                                               << "M(CuSO4·5 H2O) = 249,68 g/mol";
+    QTest::newRow("no-break space before a charge") << "SO4\u00A02-"
+                                                    << "M(SO4 2-) = 96,06 g/mol";
+    QTest::newRow("thin space before a charge") << "SO4\u20092-"
+                                                << "M(SO4 2-) = 96,06 g/mol";
+    QTest::newRow("narrow no-break spaces around") << "\u202FH2O\u202F"
+                                                   << "M(H2O) = 18,02 g/mol";
+    QTest::newRow("ideographic space and tab around") << "\u3000NaCl\t"
+                                                      << "M(NaCl) = 58,44 g/mol";
+}
+
+// The result's lines are tab-separated columns: a blank the reader takes as a space (a tab, a
+// no-break or thin space) is a plain space in the formula they name, and gone around it.
+void TestMolarMass::blanksInTheResult() {
+    QFETCH(QString, formula);
+    QFETCH(QString, line);
+    const std::string utf8 = formula.toStdString();
+    const tools::MolarMassCalculation result = tools::CalculateMolarMass(utf8);
+    QVERIFY2(result.mass, result.error ? result.error->message.c_str() : "");
+    const std::vector<std::string> lines = tools::MolarMassLines(utf8, result);
+    QCOMPARE(Text(lines.front()), line);
+    for (std::size_t k = 1; k <= result.mass->shares.size(); ++k)
+        QCOMPARE(Text(lines[k]).count(u'\t'), 2);
 }
 
 void TestMolarMass::hints_data() {
@@ -467,6 +562,14 @@ void TestMolarMass::amount_data() {
         << "CaCO3" << 1e6 << "n = m / M = 1000000 g / 100,09 g/mol = 9991 mol";
     QTest::newRow("a milligram of glucose")
         << "C6H12O6" << 0.001 << "n = m / M = 0,001 g / 180,16 g/mol = 0,000005551 mol";
+    QTest::newRow("a mass of twelve digits")
+        << "((H100000)100)100" << 999999999999.0
+        << "n = m / M = 999999999999 g / 1008000000,00 g/mol = 992,1 mol";
+    QTest::newRow("a microgram of hydrogen")
+        << "H" << 0.000001 << "n = m / M = 0,000001 g / 1,01 g/mol = 0,0000009921 mol";
+    QTest::newRow("eleven digits and a half")
+        << "((H100000)100)100" << 12345678901.5
+        << "n = m / M = 12345678901,5 g / 1008000000,00 g/mol = 12,25 mol";
 }
 
 void TestMolarMass::amount() {
@@ -493,6 +596,8 @@ void TestMolarMass::germanNumbers_data() {
     QTest::newRow("not a number") << Text(tools::FormatDecimal(std::nan(""), 2)) << "-";
     QTest::newRow("significant") << Text(tools::FormatSignificant(0.555062, 4)) << "0,5551";
     QTest::newRow("significant large") << Text(tools::FormatSignificant(9991.3, 4)) << "9991";
+    QTest::newRow("significant, zeros past them")
+        << Text(tools::FormatSignificant(55509297807.4, 4)) << "55510000000";
     QTest::newRow("significant huge") << Text(tools::FormatSignificant(1.5e20, 2)) << "1,5e+20";
 }
 
@@ -519,6 +624,7 @@ void TestMolarMass::grams_data() {
     QTest::newRow("unit") << "5 g" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("too large") << "2000000000000" << 0.0;
+    QTest::newRow("largest") << "1000000000000" << 1e12;
 }
 
 void TestMolarMass::grams() {

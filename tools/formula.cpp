@@ -1,6 +1,7 @@
 #include "formula.h"
 
 #include "element_tables.h"
+#include "quoted.h"
 #include "string_tables.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ enum class Kind {
     SuperscriptSign,
     Caret,
     Joint, // · * . • ⋅ ∙
-    Blank, // space, tab, no-break spaces
+    Blank, // tab and the space characters (Unicode's Zs), no-break ones included
     Other,
 };
 
@@ -65,7 +66,9 @@ Char Classify(char32_t code, std::size_t byte) {
     else if (code == 0xB7 || code == '*' || code == '.' || code == 0x2022 || code == 0x22C5 ||
              code == 0x2219)
         c.kind = Kind::Joint;
-    else if (code == ' ' || code == '\t' || code == 0xA0 || code == 0x202F)
+    else if (code == ' ' || code == '\t' || code == 0xA0 || code == 0x1680 ||
+             (code >= 0x2000 && code <= 0x200A) || code == 0x202F || code == 0x205F ||
+             code == 0x3000)
         c.kind = Kind::Blank;
     return c;
 }
@@ -79,49 +82,14 @@ struct Decoded {
 
 Decoded Decode(std::string_view text) {
     Decoded decoded;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = [&](std::size_t k) {
-            return static_cast<unsigned char>(text[k]);
-        };
-        const unsigned char lead = byte(i);
-        int length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = FirstUtf8Char(text.substr(i));
+        if (c.length == 0) {
             decoded.badByte = i;
             return decoded;
         }
-        if (i + std::size_t(length) > text.size()) {
-            decoded.badByte = i;
-            return decoded;
-        }
-        for (int k = 1; k < length; ++k) {
-            const unsigned char next = byte(i + std::size_t(k));
-            if ((next & 0xC0) != 0x80) {
-                decoded.badByte = i;
-                return decoded;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            decoded.badByte = i;
-            return decoded;
-        }
-        decoded.chars.push_back(Classify(code, i));
-        i += std::size_t(length);
+        decoded.chars.push_back(Classify(c.code, i));
+        i += c.length;
     }
     return decoded;
 }
@@ -144,10 +112,6 @@ std::string Utf8(char32_t code) {
         out += char(0x80 | (code & 0x3F));
     }
     return out;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\u201E" + std::string(text) + "\u201C";
 }
 
 bool IsLetter(const Char& c) {
@@ -438,9 +402,9 @@ bool Reader::UnknownSymbol(std::size_t at) {
             return s.substr(c_[begin_].byte,
                             s.size() - (text_.size() - At(end_).byteOffset) - c_[begin_].byte);
         };
-        std::string message = "meinten Sie " + trimmed(fewest);
+        std::string message = "meinten Sie " + Escaped(trimmed(fewest));
         if (most != fewest)
-            message += " oder " + trimmed(most);
+            message += " oder " + Escaped(trimmed(most));
         return Fail(*firstChange, message + "?");
     }
     std::size_t j = at + 1;
@@ -666,8 +630,25 @@ std::optional<int> ElementBySymbol(std::string_view symbol) {
 }
 
 std::string ErrorLine(std::string_view utf8, const FormulaError& error) {
-    return std::string(utf8) + ": " + error.message + " (Zeichen " +
+    return Escaped(utf8) + ": " + error.message + " (Zeichen " +
            std::to_string(error.position.charOffset + 1) + ")";
+}
+
+std::string ShownFormula(std::string_view utf8) {
+    std::string shown;
+    while (!utf8.empty()) {
+        const Utf8Char c = FirstUtf8Char(utf8);
+        const std::size_t length = c.length == 0 ? 1 : c.length;
+        if (c.length > 0 && Classify(c.code, 0).kind == Kind::Blank)
+            shown += ' ';
+        else
+            shown += Escaped(utf8.substr(0, length));
+        utf8.remove_prefix(length);
+    }
+    const std::size_t first = shown.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace pse::tools

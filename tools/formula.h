@@ -9,8 +9,9 @@
 // "[Fe(CN)6]4-", "SO₄²⁻"). Digits before a final sign after a symbol or round bracket are a count
 // ("NH4+" is NH4 with charge 1+); after a square bracket they are the charge. Where that reads
 // two ways ("Fe3+", "SO42-") the formula is refused with a message saying how to write it.
-// Blanks may stand around the whole, around a part's joint, after a leading count and before the
-// charge. Input is UTF-8 of at most kMaxFormulaBytes bytes.
+// Blanks (a space, a tab, a no-break or thin space: any of Unicode's space characters) may stand
+// around the whole, around a part's joint, after a leading count and before the charge. Input is
+// UTF-8 of at most kMaxFormulaBytes bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,8 @@ struct FormulaPosition {
 };
 
 // Why a formula is refused: a German message ("meinten Sie NaCl?", "Klammer „(“ wird nicht
-// geschlossen") and the place it points at.
+// geschlossen") and the place it points at. The message is one line: what it repeats of the input
+// is shown as Escaped (quoted.h) shows it, while the place counts the input as it is.
 struct FormulaError {
     std::string message;
     FormulaPosition position;
@@ -69,7 +71,12 @@ FormulaReading ReadFormula(std::string_view utf8);
 // The element with this symbol in exact case, 1..118; no value for anything else.
 std::optional<int> ElementBySymbol(std::string_view symbol);
 
-// "NaCL: meinten Sie NaCl? (Zeichen 4)": the input, the message and the 1-based character.
+// "NaCL: meinten Sie NaCl? (Zeichen 4)": the input (escaped, as the message), the message and the
+// 1-based character.
 std::string ErrorLine(std::string_view utf8, const FormulaError& error);
+
+// The formula as a result names it: each blank a plain space, as the reader takes it, and none
+// around it; anything else as typed, or escaped where it would break the line.
+std::string ShownFormula(std::string_view utf8);
 
 } // namespace pse::tools

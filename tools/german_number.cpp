@@ -69,7 +69,12 @@ std::string FormatSignificant(double value, int digits) {
         std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, value);
         return WithComma(buffer.data());
     }
-    int decimals = digits - 1 - int(std::floor(std::log10(magnitude)));
+    const int decimals = digits - 1 - int(std::floor(std::log10(magnitude)));
+    if (decimals < 0) {
+        // Past the last significant figure: zeros, not the digits of the double.
+        const double unit = std::pow(10.0, -decimals);
+        value = std::round(value / unit) * unit;
+    }
     std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals < 0 ? 0 : decimals, value);
     return WithComma(buffer.data());
 }

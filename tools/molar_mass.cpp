@@ -6,7 +6,7 @@
 #include "string_tables.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace pse::tools {
 
@@ -22,22 +22,13 @@ int PlacesOf(std::string_view text) {
     return point == std::string_view::npos ? 0 : int(text.size() - point - 1);
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t';
-    };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-// The user's mass as typed back: up to ten significant figures, no trailing zeros.
+// The user's mass as typed back, in German decimal notation without an exponent: the shortest
+// digits that read back as the same number ("999999999999", "0,000001").
 std::string Grams(double grams) {
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.10g", grams);
-    std::string text(buffer.data());
+    std::array<char, 400> buffer{}; // every double fits: the longest, the smallest, takes 326
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), grams,
+                                            std::chars_format::fixed);
+    std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
     for (char& c : text)
         if (c == '.')
             c = ',';
@@ -72,7 +63,7 @@ MolarMassCalculation CalculateMolarMass(std::string_view utf8) {
 }
 
 std::string MolarMassLine(std::string_view utf8, const MolarMass& mass) {
-    return "M(" + Trimmed(utf8) + ") = " + FormatScaled(mass.mass, 5, 2) + " g/mol";
+    return "M(" + ShownFormula(utf8) + ") = " + FormatScaled(mass.mass, 5, 2) + " g/mol";
 }
 
 std::string AmountLine(const MolarMass& mass, double grams) {

@@ -42,11 +42,12 @@ struct MolarMassCalculation {
 };
 MolarMassCalculation CalculateMolarMass(std::string_view utf8);
 
-// "M(H2O) = 18,02 g/mol": the formula as typed, blanks around it dropped, and M rounded to
-// 0,01 g/mol with a decimal comma.
+// "M(H2O) = 18,02 g/mol": the formula as ShownFormula names it (blanks as plain spaces, none
+// around it), and M rounded to 0,01 g/mol with a decimal comma.
 std::string MolarMassLine(std::string_view utf8, const MolarMass& mass);
 
-// "n = m / M = 10 g / 18,02 g/mol = 0,5551 mol": n to four significant figures, computed from the
+// "n = m / M = 10 g / 18,02 g/mol = 0,5551 mol": the mass as typed (the shortest decimal that
+// reads back as `grams`, never with an exponent), n to four significant figures, computed from the
 // unrounded M.
 std::string AmountLine(const MolarMass& mass, double grams);
 
