@@ -15,19 +15,8 @@
 #include <algorithm>
 
 namespace pse::app {
-namespace {
-
-// The ion text's lines as one spoken sentence.
-QString SpokenIon(int z) {
-    return QString::fromStdString(tools::IonText(z))
-        .trimmed()
-        .replace(QLatin1Char('\n'), QStringLiteral("; "));
-}
-
-} // namespace
-
-AtomWindow::AtomWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool) {
+AtomWindow::AtomWindow(QWidget* mainWindow)
+    : ToolWindow(mainWindow) {
     setObjectName(QStringLiteral("atomWindow"));
     auto* layout = new QVBoxLayout(this);
 
@@ -41,11 +30,13 @@ AtomWindow::AtomWindow(QWidget* parent)
 
     shellsLabel = new QLabel(this);
     shellsLabel->setObjectName(QStringLiteral("shellsLabel"));
+    shellsLabel->setTextFormat(Qt::PlainText);
     shellsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(shellsLabel);
 
     ionLabel = new QLabel(this);
     ionLabel->setObjectName(QStringLiteral("ionLabel"));
+    ionLabel->setTextFormat(Qt::PlainText);
     ionLabel->setWordWrap(true);
     ionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(ionLabel);
@@ -64,9 +55,12 @@ void AtomWindow::ShowElement(int z) {
     const QString name = QString::fromUtf8(data::GermanName(z_));
     setWindowTitle(QStringLiteral("Atombau – ") + name);
     shellsLabel->setText(QString::fromStdString(tools::ShellLine(z_)));
+    shellsLabel->setAccessibleName(QString::fromStdString(tools::SpokenShellLine(z_)));
+    const QString spokenIon = QString::fromStdString(tools::SpokenIonText(z_));
     ionLabel->setText(QString::fromStdString(tools::IonText(z_)).trimmed());
+    ionLabel->setAccessibleName(spokenIon);
     picture->setAccessibleName(QString::fromStdString(tools::ShellDescription(z_)));
-    picture->setAccessibleDescription(SpokenIon(z_));
+    picture->setAccessibleDescription(spokenIon);
     FitPicture();
     picture->update();
 }

@@ -2,8 +2,7 @@
 
 #include "image_canvas.h"
 #include "palettes.h"
-
-#include <QWidget>
+#include "tool_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,11 +17,11 @@ namespace pse::app {
 // The shell model of one element in a window of its own beside the table: the picture of the
 // shells, the electron-dot symbol and the ion, the ion and shells as text below it, and a
 // worksheet variant with empty shells. Non-modal; the main window keeps it on its selection.
-class AtomWindow : public QWidget {
+class AtomWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit AtomWindow(QWidget* parent = nullptr);
+    explicit AtomWindow(QWidget* mainWindow = nullptr);
 
     // Shows element z (1..118): picture, texts, title and what a screen reader hears.
     void ShowElement(int z);

@@ -3,6 +3,7 @@
 #include "bond_type.h"
 #include "element_tables.h"
 #include "formula.h"
+#include "quoted.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -31,8 +32,8 @@ std::optional<int> ElementTyped(const QString& typed) {
 
 } // namespace
 
-BondWindow::BondWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+BondWindow::BondWindow(QWidget* mainWindow)
+    : ToolWindow(mainWindow) {
     setObjectName(QStringLiteral("bondWindow"));
     setWindowTitle(QStringLiteral("Bindungstyp \u2013 Periodensystem"));
 
@@ -100,15 +101,16 @@ QString BondWindow::ResultText() const {
 
 void BondWindow::Update() {
     QStringList lines;
+    QStringList spoken; // the lines as a screen reader says them, where they hold signs
     const std::optional<int> first = ElementTyped(firstInput->text());
     const std::optional<int> second = ElementTyped(secondInput->text());
     for (const QLineEdit* input : {firstInput, secondInput}) {
         const QString typed = input->text().trimmed();
         if (!typed.isEmpty() && !ElementTyped(typed))
-            lines << QStringLiteral("\u201E%1\u201C ist kein Elementsymbol (Gro\u00DF- und "
-                                    "Kleinschreibung wie im Periodensystem) und keine "
-                                    "Ordnungszahl von 1 bis 118.")
-                         .arg(typed);
+            lines << QString::fromStdString(tools::Quoted(typed.toStdString())) +
+                         QStringLiteral(" ist kein Elementsymbol (Gro\u00DF- und "
+                                        "Kleinschreibung wie im Periodensystem) und keine "
+                                        "Ordnungszahl von 1 bis 118.");
     }
     if (first && second) {
         const tools::Bond bond = tools::ClassifyBond(
@@ -116,10 +118,16 @@ void BondWindow::Update() {
             thresholds05->isChecked() ? tools::kThresholds05 : tools::kThresholds04);
         for (const std::string& line : tools::BondLines(bond))
             lines << QString::fromStdString(line);
+        for (const std::string& line : tools::SpokenBondLines(bond))
+            spoken << QString::fromStdString(line);
     } else if (lines.isEmpty()) {
         lines << QStringLiteral("Zwei Elemente eingeben oder in der Tabelle anklicken.");
     }
+    if (spoken.isEmpty())
+        spoken = lines;
     resultText->setPlainText(lines.join(u'\n'));
+    resultText->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+    AnnounceAfterTyping(spoken.value(0));
 }
 
 } // namespace pse::app

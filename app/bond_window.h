@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "tool_window.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,11 +10,11 @@ namespace pse::app {
 
 // The bond type of two elements from their electronegativity difference, with the thresholds of
 // either schoolbook convention.
-class BondWindow : public QWidget {
+class BondWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit BondWindow(QWidget* parent = nullptr);
+    explicit BondWindow(QWidget* mainWindow = nullptr);
 
     // Element z as the first of the pair; the next TakeElement sets the second.
     void SetFirst(int z);

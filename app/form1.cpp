@@ -10,6 +10,7 @@
 #include "isotope_chart.h"
 #include "legend.h"
 #include "listing.h"
+#include "menu_accessible.h"
 #include "molar_mass_window.h"
 #include "navigation.h"
 #include "number_format.h"
@@ -18,6 +19,7 @@
 #include "properties.h"
 #include "safe_file.h"
 #include "spin_edit.h"
+#include "spoken.h"
 #include "tab_list_box.h"
 #include "trend.h"
 #include "trend_window.h"
@@ -44,6 +46,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -81,16 +84,6 @@ QLabel* Label(platform::ZoomLayout& layout, QWidget* parent, const char* name,
     return label;
 }
 
-// A line of the detail list as it is read aloud: with the decimal comma, and the tabs, which only
-// line the values up, as a pause after the label.
-QString SpokenLine(std::string_view line) {
-    std::string spoken = table::DecimalComma(line);
-    spoken.erase(0, std::min(spoken.find_first_not_of('\t'), spoken.size()));
-    for (std::size_t tab = spoken.find('\t'); tab != std::string::npos; tab = spoken.find('\t'))
-        spoken.replace(tab, 1, ": ");
-    return QString::fromStdString(spoken);
-}
-
 // The texts the legend draws and where, in the order it draws them; nothing else is kept.
 class LegendTexts final : public platform::Canvas {
 public:
@@ -121,6 +114,7 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Periodensystem der Elemente"));
+    platform::InstallMenuAccessibility();
     BuildMenus();
     layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels, the menus' too
     QPalette palette = this->palette();
@@ -156,6 +150,9 @@ void Form1::BuildMenus() {
     const auto menu = [this](const QString& title, const char* name) {
         QMenu* added = menuBar->addMenu(title);
         added->setObjectName(QLatin1String(name));
+        // The open menu's name, so that a screen reader says which menu it is in.
+        added->setAccessibleName(QString(title).remove(u'&'));
+        connect(added, &QMenu::aboutToHide, this, &Form1::OnMenuClosed, Qt::QueuedConnection);
         return added;
     };
     // One action per command with all its keys, the first shown beside the item: two actions on
@@ -225,6 +222,38 @@ void Form1::BuildMenus() {
          [this] { ShowHelp(); });
     item(help, QStringLiteral("\u00DC&ber Periodensystem"), "aboutAction", {}, Key::UnknownKey,
          [this] { ShowAbout(); });
+
+    // F10 opens the first menu, as in other desktop programs.
+    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, this, [this] {
+        QAction* first = menuBar->actions().value(0);
+        if (!first || !first->menu())
+            return;
+        menuBar->setActiveAction(first);
+        const QList<QAction*> items = first->menu()->actions();
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [](const QAction* a) { return !a->isSeparator(); });
+        if (item != items.end()) // as Alt with the menu's letter, the keyboard on its first item
+            first->menu()->setActiveAction(*item);
+    });
+    // Where the focus was before the menu bar took it, to go back there when a menu closes.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != menuBar && now->window() == this)
+            focusBeforeMenu_ = now;
+    });
+}
+
+// A menu has closed and no other opened in its place (as moving between menus does): Escape, a
+// click elsewhere or a chosen item. Qt leaves the menu bar in its keyboard mode, where Escape and
+// the arrows say nothing, and after a second menu opened by its Alt key it would even return the
+// focus to the menu bar itself; the focus goes back to where it was instead.
+void Form1::OnMenuClosed() {
+    if (QApplication::activePopupWidget() || !menuBar->hasFocus())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar, &escape); // ends the keyboard mode
+    if (menuBar->hasFocus())
+        (focusBeforeMenu_ ? focusBeforeMenu_.data() : tableView)->setFocus(Qt::MenuBarFocusReason);
 }
 
 QAction* Form1::AddTool(QMenu* menu, const QString& text, const std::function<void()>& open) {
@@ -564,14 +593,15 @@ void Form1::ShowElement(int z) {
         details::DescribeElement(z, platform::UserDecimalSeparator());
     detailList->Clear();
     detailHeading->setText(QString::fromStdString(shown.heading));
+    detailHeading->setAccessibleName(QString::fromStdString(data::SpokenElementName(z)));
     detailList->setAccessibleName(QStringLiteral("Details zu ") +
                                   QString::fromUtf8(data::GermanName(z)));
     for (const std::string& line : shown.lines)
-        detailList->Append(line, SpokenLine(line));
+        detailList->Append(line, QString::fromStdString(details::SpokenDetailLine(line)));
     QStringList isotopes;
     for (const std::string& line : shown.lines)
         if (line.starts_with("\tIsotop "))
-            isotopes << SpokenLine(line);
+            isotopes << QString::fromStdString(details::SpokenDetailLine(line));
     isotopeChart->setAccessibleName(
         QStringLiteral("Stabile Isotope: ") +
         (isotopes.isEmpty() ? QStringLiteral("keine") : isotopes.join(QStringLiteral("; "))));
@@ -634,11 +664,7 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
         else if (cell.klass)
             ++shownInClass[std::size_t(*cell.klass)];
         const table::CellBox box = cell.box;
-        items.push_back({QStringLiteral("%1 %2, %3")
-                             .arg(cell.z)
-                             .arg(QString::fromUtf8(data::GermanName(cell.z)),
-                                  QString::fromUtf8(data::ElementSymbol(cell.z))),
-                         description,
+        items.push_back({QString::fromStdString(data::SpokenElementName(cell.z)), description,
                          QRect(box.left, box.top, box.right - box.left, box.bottom - box.top)});
     }
 
@@ -653,7 +679,9 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
     };
     if (text < legend.texts.size()) {
         const LegendTexts::Text& title = legend.texts[text++];
-        items.push_back({QStringLiteral("Legende: ") + title.text, QString(), place(title), false});
+        items.push_back({QStringLiteral("Legende: ") +
+                             QString::fromStdString(table::SpokenText(title.text.toStdString())),
+                         QString(), place(title), false});
     }
     for (std::size_t klass = 0; klass < table::kClassCount; ++klass) {
         const std::string_view caption = property.legend[klass];
@@ -662,7 +690,7 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
         const LegendTexts::Text& drawn = legend.texts[text++];
         const int count = shownInClass[klass];
         items.push_back(
-            {QStringLiteral("%1, %2").arg(QString::fromStdString(table::DecimalComma(caption)),
+            {QStringLiteral("%1, %2").arg(QString::fromStdString(table::SpokenText(caption)),
                                           count == 0   ? QStringLiteral("kein Element")
                                           : count == 1 ? QStringLiteral("1 Element")
                                                        : QStringLiteral("%1 Elemente").arg(count)),

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -117,6 +118,7 @@ private:
     // them, or as they are to be expected where the window manager has not framed it yet.
     QMargins FrameMargins() const;
     void BuildMenus();
+    void OnMenuClosed();
     // An item of the "Werkzeuge" menu.
     QAction* AddTool(QMenu* menu, const QString& text, const std::function<void()>& open);
     void BuildOptions(QWidget* options);
@@ -152,6 +154,7 @@ private:
     int current_ = 1;                               // the cell the keyboard is on
     QString typed_;                                 // type-ahead so far
     QElapsedTimer typedSince_;                      // since the last key typed
+    QPointer<QWidget> focusBeforeMenu_;             // the focus outside the menu bar
 
     QMenuBar* menuBar = nullptr;
     QWidget* clientArea = nullptr; // every control below the menu bar

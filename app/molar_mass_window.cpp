@@ -14,12 +14,33 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 namespace pse::app {
+namespace {
 
-MolarMassWindow::MolarMassWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+// The formula as typed with a caret under the faulty character, for a font of equal widths. A
+// long formula is cut to the part around the fault, so that the window keeps its width.
+QString ErrorMark(const QString& typed, std::size_t charOffset) {
+    constexpr qsizetype kAround = 30; // characters shown on either side of the fault
+    qsizetype at = std::min(qsizetype(charOffset), typed.size());
+    const qsizetype from = std::max<qsizetype>(0, at - kAround);
+    QString shown = typed.mid(from, 2 * kAround + 1);
+    at -= from;
+    if (from > 0) {
+        shown.prepend(u'\u2026');
+        ++at;
+    }
+    if (from + 2 * kAround + 1 < typed.size())
+        shown.append(u'\u2026');
+    return shown + u'\n' + QString(at, u' ') + u'^';
+}
+
+} // namespace
+
+MolarMassWindow::MolarMassWindow(QWidget* mainWindow)
+    : ToolWindow(mainWindow) {
     setObjectName(QStringLiteral("molarMassWindow"));
     setWindowTitle(QStringLiteral("Molare Masse \u2013 Periodensystem"));
 
@@ -35,6 +56,7 @@ MolarMassWindow::MolarMassWindow(QWidget* parent)
 
     errorMark = new QLabel(this);
     errorMark->setObjectName(QStringLiteral("errorMark"));
+    errorMark->setTextFormat(Qt::PlainText); // it shows what was typed, never markup
     errorMark->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     errorMark->setTextInteractionFlags(Qt::TextSelectableByMouse);
     errorMark->hide();
@@ -86,6 +108,7 @@ void MolarMassWindow::Update() {
         errorMark->hide();
         resultText->setPlainText(QStringLiteral("Eine Formel eingeben, etwa H2O, oder auf "
                                                 "Elemente in der Tabelle klicken."));
+        AnnounceAfterTyping(QString());
         return;
     }
     const std::optional<double> grams = tools::ParseGrams(massTyped.toStdString());
@@ -98,14 +121,19 @@ void MolarMassWindow::Update() {
                                 "etwa 12,5.");
     resultText->setPlainText(lines.join(u'\n'));
     if (result.error) {
-        // The place under the formula as typed, in a font of equal widths.
-        const qsizetype at = qsizetype(result.error->position.charOffset);
-        errorMark->setText(formulaInput->text() + u'\n' + QString(at, u' ') + u'^');
-        errorMark->setAccessibleName(
-            QString::fromStdString(tools::ErrorLine(formula, *result.error)));
+        errorMark->setText(ErrorMark(formulaInput->text(), result.error->position.charOffset));
+        const QString error = QString::fromStdString(tools::ErrorLine(formula, *result.error));
+        errorMark->setAccessibleName(error);
         errorMark->show();
+        AnnounceAfterTyping(error);
     } else {
         errorMark->hide();
+        // "M(H2O) = 18,02 g/mol" read out as words; the pupil knows the formula just typed.
+        const QString line = lines.value(0);
+        const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+        AnnounceAfterTyping(QStringLiteral("Molare Masse ") +
+                            line.mid(equals < 0 ? 0 : equals + 3)
+                                .replace(QStringLiteral("g/mol"), QStringLiteral("Gramm pro Mol")));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "tool_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,11 +10,11 @@ namespace pse::app {
 
 // The molar mass of a formula as the user types it, its elements' shares, and the amount of
 // substance for a mass in grams. Every keystroke computes the result anew.
-class MolarMassWindow : public QWidget {
+class MolarMassWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit MolarMassWindow(QWidget* parent = nullptr);
+    explicit MolarMassWindow(QWidget* mainWindow = nullptr);
 
     // Element z's symbol added at the end of the formula, as a click on its cell adds it.
     void AppendSymbol(int z);

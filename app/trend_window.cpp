@@ -3,6 +3,7 @@
 #include "properties.h"
 #include "string_tables.h"
 #include "trend_plot.h"
+#include "value_table.h"
 #include "value_text.h"
 #include "zoom_layout.h"
 
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,13 +25,17 @@ namespace {
 
 enum Range { kAll, kPeriod, kGroup }; // rangeBox's items
 
+QString Spoken(const QString& shown) {
+    return QString::fromStdString(table::SpokenText(shown.toStdString()));
+}
+
 // Half the side of the ring around the chosen point, logical pixels: clear of its marker.
 constexpr int kChosenRadius = 7;
 
 } // namespace
 
-TrendWindow::TrendWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool) {
+TrendWindow::TrendWindow(QWidget* mainWindow)
+    : ToolWindow(mainWindow) {
     setObjectName(QStringLiteral("trendWindow"));
     auto* layout = new QVBoxLayout(this);
 
@@ -76,15 +80,11 @@ TrendWindow::TrendWindow(QWidget* parent)
     connect(plot, &platform::PaintBox::MouseDown, this, &TrendWindow::OnPlotMouseDown);
     pictures->addWidget(plot, 0, Qt::AlignTop);
 
-    valuesTable = new QTableWidget(0, 3, this);
+    valuesTable = new platform::ValueTable(0, 3, this);
     valuesTable->setObjectName(QStringLiteral("valuesTable"));
     valuesTable->setAccessibleName(QStringLiteral("Werte"));
     valuesTable->setHorizontalHeaderLabels(
         {QStringLiteral("Ordnungszahl"), QStringLiteral("Element"), QStringLiteral("Wert")});
-    valuesTable->verticalHeader()->hide();
-    valuesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    valuesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    valuesTable->setSelectionMode(QAbstractItemView::SingleSelection);
     valuesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     valuesTable->setMinimumWidth(300);
     connect(valuesTable, &QTableWidget::currentCellChanged, this, [this](int row) {
@@ -115,6 +115,10 @@ void TrendWindow::OnControlsChanged() {
     else if (rangeBox->currentIndex() == kGroup)
         selection = tools::TrendSelection::Group(numberBox->value());
     ShowTrend(kind, selection);
+    // A choice changed by the keyboard is told with its new value; Qt 6.4 tells nothing readable.
+    for (QComboBox* box : {propertyBox, rangeBox})
+        if (box->hasFocus())
+            Announce(Spoken(box->currentText()));
 }
 
 void TrendWindow::ShowTrend(table::PropertyKind kind, tools::TrendSelection selection) {
@@ -130,11 +134,14 @@ void TrendWindow::ShowTrend(table::PropertyKind kind, tools::TrendSelection sele
         numberBox->setRange(1, range == kGroup ? 18 : 7);
         if (range != kAll)
             numberBox->setValue(selection.number);
+        // Orca reads a combo box's value from its name: Qt 6.4 gives it no selection to read.
+        for (QComboBox* box : {propertyBox, rangeBox})
+            box->setAccessibleName(Spoken(box->currentText()));
     }
     plot_ = tools::BuildTrend(kind, selection);
     setWindowTitle(QStringLiteral("Trends – ") +
                    QString::fromUtf8(table::PropertyOf(kind).caption));
-    plot->setAccessibleName(QString::fromStdString(plot_.title));
+    plot->setAccessibleName(QString::fromStdString(tools::SpokenTitle(plot_)));
     FillValues();
     plot->InvalidateAccessibleItems();
     const auto held = std::find_if(plot_.points.begin(), plot_.points.end(),
@@ -153,9 +160,11 @@ void TrendWindow::FillValues() {
         valuesTable->setItem(row, 0, number);
         valuesTable->setItem(row, 1,
                              new QTableWidgetItem(QString::fromUtf8(data::GermanName(point.z))));
-        valuesTable->setItem(
-            row, 2,
-            new QTableWidgetItem(QString::fromStdString(table::DecimalComma(point.written))));
+        auto* value =
+            new QTableWidgetItem(QString::fromStdString(table::DecimalComma(point.written)));
+        value->setData(Qt::AccessibleTextRole,
+                       QString::fromStdString(tools::SpokenPointValue(point)));
+        valuesTable->setItem(row, 2, value);
     }
 }
 
@@ -265,7 +274,7 @@ std::vector<platform::PaintBox::AccessibleItem> TrendWindow::PointItems() const 
                                       2 * kChosenRadius + 1, 2 * kChosenRadius + 1)
                               : QRect(point.x - kChosenRadius, plot_.area.top,
                                       2 * kChosenRadius + 1, plot_.area.bottom - plot_.area.top);
-        items.push_back({QString::fromStdString(tools::PointText(point)), QString(), box});
+        items.push_back({QString::fromStdString(tools::SpokenPointText(point)), QString(), box});
     }
     return items;
 }

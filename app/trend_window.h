@@ -3,9 +3,8 @@
 #include "image_canvas.h"
 #include "paint_box.h"
 #include "palettes.h"
+#include "tool_window.h"
 #include "trend.h"
-
-#include <QWidget>
 
 #include <cstddef>
 #include <vector>
@@ -14,7 +13,10 @@ class QComboBox;
 class QKeyEvent;
 class QPainter;
 class QSpinBox;
-class QTableWidget;
+
+namespace pse::platform {
+class ValueTable;
+}
 
 namespace pse::app {
 
@@ -22,11 +24,11 @@ namespace pse::app {
 // The keyboard walks the plot point by point, a screen reader hears the point's element and
 // value, and a table of the plotted values stands beside the plot as its text alternative; the
 // point chosen there is the point chosen in the plot. Non-modal, beside the main window.
-class TrendWindow : public QWidget {
+class TrendWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit TrendWindow(QWidget* parent = nullptr);
+    explicit TrendWindow(QWidget* mainWindow = nullptr);
 
     // The plot of `kind` (a trend property) over `selection`, keeping the chosen element where the
     // new plot holds it.
@@ -67,7 +69,7 @@ private:
     QComboBox* rangeBox = nullptr;    // "alle Elemente", "Periode", "Gruppe"
     QSpinBox* numberBox = nullptr;    // the period's or group's number
     platform::PaintBox* plot = nullptr;
-    QTableWidget* valuesTable = nullptr; // Ordnungszahl, Element, Wert per plotted point
+    platform::ValueTable* valuesTable = nullptr; // Ordnungszahl, Element, Wert per plotted point
 };
 
 } // namespace pse::app

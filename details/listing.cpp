@@ -4,8 +4,11 @@
 #include "number_format.h"
 #include "numbers.h"
 #include "readings.h"
+#include "spoken.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -109,7 +112,57 @@ std::vector<std::string> OrbitalLines(std::string_view text) {
     };
 }
 
+// The electron configuration ("*Ar 3d6 4s2") with its core by name, "Argon-Rumpf, 3d6, 4s2":
+// espeak reads "Ar" as a word and runs the orbitals together. The leading mark is not said.
+std::string SpokenConfiguration(std::string_view configuration) {
+    std::string spoken;
+    while (!configuration.empty()) {
+        const std::size_t blank = configuration.find(' ');
+        std::string_view term = configuration.substr(0, blank);
+        configuration =
+            blank == std::string_view::npos ? std::string_view{} : configuration.substr(blank + 1);
+        if (term.starts_with('*'))
+            term.remove_prefix(1);
+        if (term.empty())
+            continue;
+        if (!spoken.empty())
+            spoken += ", ";
+        std::string core;
+        for (int z = 2; z <= data::kElementCount && core.empty(); ++z)
+            if (data::GroupCode(z) == 8 && data::ElementSymbol(z) == term)
+                core = std::string(data::GermanName(z)) + "-Rumpf";
+        spoken += core.empty() ? std::string(term) : core;
+    }
+    return spoken;
+}
+
 } // namespace
+
+std::string SpokenDetailLine(std::string_view line) {
+    line.remove_prefix(std::min(line.find_first_not_of('\t'), line.size()));
+    constexpr std::string_view kConfiguration = "Elektronenkonfiguration\t";
+    if (line.starts_with(kConfiguration))
+        return "Elektronenkonfiguration: " +
+               SpokenConfiguration(line.substr(kConfiguration.size()));
+    std::string spoken(line);
+    if (spoken.starts_with("; ")) // a lanthanide's or actinide's group line
+        spoken.erase(0, 2);
+    // "8.Nebengruppe": espeak says "acht Punkt".
+    const std::string_view group = spoken.size() > 2 ? std::string_view(spoken).substr(2) : "";
+    if (std::isdigit(static_cast<unsigned char>(spoken[0])) && spoken[1] == '.' &&
+        (group.starts_with("Hauptgruppe") || group.starts_with("Nebengruppe"))) {
+        std::string ordinal = data::Ordinal(spoken[0] - '0', data::Gender::Feminine);
+        ordinal[0] = char(std::toupper(static_cast<unsigned char>(ordinal[0])));
+        spoken.replace(0, 2, ordinal + " ");
+    }
+    for (std::size_t tab = spoken.find('\t'); tab != std::string::npos; tab = spoken.find('\t'))
+        spoken.replace(tab, 1, ": ");
+    // The orbital occupation's columns, four blanks apart, would be heard as one run of numbers.
+    for (std::size_t gap = spoken.find("    "); gap != std::string::npos;
+         gap = spoken.find("    ", gap))
+        spoken.replace(gap, 4, ", ");
+    return data::SpokenNumbers(spoken);
+}
 
 std::string DetailHeading(int z) {
     return Concat(

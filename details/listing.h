@@ -49,6 +49,13 @@ inline double AbundanceOf(const data::IsotopeEntry& isotope) {
 std::vector<std::string> IsotopeLines(const std::vector<data::IsotopeEntry>& isotopes,
                                       std::string_view decimalSeparator);
 
+// A line of DetailLines or IsotopeLines as a screen reader says it: the tabs, which only line the
+// values up, as a pause after the label ("Dichte: 7,86 Gramm pro Kubikzentimeter"), numbers and
+// units in words (data::SpokenNumbers), the group's number as an ordinal ("achte Nebengruppe
+// Metall"), the electron configuration's noble-gas core by its name and its orbitals apart
+// ("Argon-Rumpf, 3d6, 4s2"), and the orbital occupation's columns apart ("2s = 2, 2p = 6").
+std::string SpokenDetailLine(std::string_view line);
+
 // Everything a click on element z shows: the heading, the detail and isotope lines in order, and
 // the abundances of the kept isotopes for the chart.
 struct ElementDetails {

@@ -2,9 +2,12 @@
 
 #include "numbers.h"
 #include "readings.h"
+#include "spoken.h"
 #include "string_tables.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 
 namespace pse::table {
@@ -150,7 +153,37 @@ std::string SpokenValue(const Property& property, const Cell& cell, int temperat
         if (!caption.empty() && !NamesValue(caption, cell.written))
             spoken += ", " + std::string(caption);
     }
-    return DecimalComma(spoken);
+    return SpokenText(spoken);
+}
+
+std::string SpokenText(std::string_view text) {
+    std::string spoken;
+    // The only captions that start with a number count ionisation potentials, neuter nouns.
+    if (const std::size_t point = text.find_first_not_of("0123456789");
+        point > 0 && point + 1 < text.size() && text[point] == '.' &&
+        std::isupper(static_cast<unsigned char>(text[point + 1]))) {
+        int n = 0;
+        std::from_chars(text.data(), text.data() + point, n);
+        spoken = data::Ordinal(n, data::Gender::Neuter) + " ";
+        spoken[0] = char(std::toupper(static_cast<unsigned char>(spoken[0])));
+        text.remove_prefix(point + 1);
+    }
+    spoken += text;
+    static constexpr std::array<std::string_view, 8> kRoman{"I", "II", "III", "IV",
+                                                            "V", "VI", "VII", "VIII"};
+    constexpr std::string_view kGroup = "Gruppe ";
+    for (std::size_t at = spoken.find(kGroup); at != std::string::npos;
+         at = spoken.find(kGroup, at + 1)) {
+        const std::size_t start = at + kGroup.size();
+        const std::size_t end = std::min(spoken.find_first_not_of("IVX", start), spoken.size());
+        const auto roman = std::find(kRoman.begin(), kRoman.end(),
+                                     std::string_view(spoken).substr(start, end - start));
+        if (roman != kRoman.end() &&
+            (end == spoken.size() || !std::isalpha(static_cast<unsigned char>(spoken[end]))))
+            spoken.replace(start, end - start,
+                           "römisch " + std::to_string(roman - kRoman.begin() + 1));
+    }
+    return data::SpokenNumbers(spoken);
 }
 
 std::string DecimalComma(std::string_view text) {

@@ -22,17 +22,24 @@ inline constexpr std::string_view kNoValueText = "keine Angabe";
 std::string WrittenValue(const Property& property, const Cell& cell);
 
 // What a screen reader says of the cell under `property`: the property's caption and the cell's
-// written value (cell.written), with the decimal comma, "Ionisierungsspannung 7,902 V". The
+// written value (cell.written) as SpokenText says them, "Ionisierungsspannung 7,902 Volt". The
 // class's legend caption follows where it adds something, that is where the value is a number
-// that the caption does not merely repeat: "Schmelztemperatur 1535 °C, 1200 - 2000 °C", but
-// "Entdeckungszeit Altertum", "Hauptwertigkeit +3", "Kristallstruktur hexagonal", "Dichte keine
-// Angabe". The state of matter names its `temperature` (degrees Celsius). Empty for the property
-// without values.
+// that the caption does not merely repeat: "Schmelztemperatur 1535 Grad Celsius, 1200 bis 2000
+// Grad Celsius", but "Entdeckungszeit Altertum", "Hauptwertigkeit +3", "Kristallstruktur
+// hexagonal", "Dichte keine Angabe". The state of matter names its `temperature` (degrees
+// Celsius). Empty for the property without values.
 std::string SpokenValue(const Property& property, const Cell& cell, int temperature);
 
-// `text` as it is read aloud in German: every point between two digits becomes the decimal
-// comma, "1.277 Å" "1,277 Å", so that speech does not take it for thousands. Other points stay
-// ("2.Ionisierungspotential").
+// A text of the table, a caption, a legend caption or a written value, as a German speech engine
+// reads it right: numbers and units in words (data::SpokenNumbers: "1,277 Angström", "1200 bis
+// 2000 Grad Celsius"), "Gruppe I" to "Gruppe VIII" as "Gruppe römisch 1" to "Gruppe römisch 8"
+// (espeak says a lone "I" as the letter), and a caption's leading ordinal as a word,
+// "2.Ionisierungspotential" "zweites Ionisierungspotential".
+std::string SpokenText(std::string_view text);
+
+// `text` with the German decimal comma: every point between two digits becomes the comma,
+// "1.277 Å" "1,277 Å", so that it is not taken for thousands. Other points stay
+// ("2.Ionisierungspotential"). For texts shown; speech takes SpokenText, which says the units.
 std::string DecimalComma(std::string_view text);
 
 // `number` (the table's syntax) with its point moved `places` to the left (right when negative)

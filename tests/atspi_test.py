@@ -58,7 +58,7 @@ if table is None:
 cells = [child for child in table if child.getRoleName() == "list item"]
 check("one item per cell on the table", len(cells) == 118, str(len(cells)))
 iron = table.getChildAtIndex(25)
-check("iron's name", iron.name == "26 Eisen, Fe", iron.name)
+check("iron's name, its symbol spelt", iron.name == "26 Eisen, Symbol F e", iron.name)
 check("iron's description: the colouring's value",
       iron.description == "Oxideigenschaft basisch/sauer", iron.description)
 check("a cell is a list item", iron.getRoleName() == "list item", iron.getRoleName())
@@ -132,9 +132,9 @@ def press(*keys, wait=1500):
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
 time.sleep(0.5)
 press("Right", wait=3000)
-check("a focus event names the cell reached", "2 Helium, He" in focused, ", ".join(focused))
+check("a focus event names the cell reached", "2 Helium, Symbol H e" in focused, ", ".join(focused))
 
-heading = find(app, lambda n: n.getRoleName() == "label" and "Helium : He" in (n.name or ""))
+heading = find(app, lambda n: n.getRoleName() == "label" and n.name == "2 Helium, Symbol H e")
 check("the heading is readable", heading is not None)
 chart = find(app, lambda n: (n.name or "").startswith("Stabile Isotope:"))
 check("the chart names the isotopes", chart is not None and "Isotop 4" in chart.name,
@@ -166,13 +166,13 @@ press("Tab", "Tab", "Tab", "Tab", "Tab")
 check("Tab goes round the table, properties, filters, year and list",
       stops(focused) == ["Oxideigenschaft", "Darstellungsoptionen", "Jahr", "Details zu Helium",
                          "Periodensystem"], ", ".join(focused))
-check("back on the table, the cell is named", focused[-1:] == ["2 Helium, He"],
+check("back on the table, the cell is named", focused[-1:] == ["2 Helium, Symbol H e"],
       ", ".join(focused))
 press("shift+Tab")
 check("Shift+Tab from the table goes to the detail list",
       focused[-1:] == ["Details zu Helium"], ", ".join(focused))
 press("Tab")
-check("coming back to the table names its cell", focused[-1:] == ["2 Helium, He"],
+check("coming back to the table names its cell", focused[-1:] == ["2 Helium, Symbol H e"],
       ", ".join(focused))
 
 # Space on a filter applies it at once: carbon, a non-metal, is hidden.
@@ -195,19 +195,163 @@ if energy is not None:
     energy.queryAction().doAction(0)
 time.sleep(0.5)
 check("a value with the decimal comma and its class",
-      iron.description == "Ionisierungsspannung 7,902 V, 7 - 8 V", iron.description)
+      iron.description == "Ionisierungsspannung 7,902 Volt, 7 bis 8 Volt", iron.description)
 press("shift+Tab")
 check("after a property change the filters follow the property selected",
       focused[-1:] == ["Ionisierungsspannung"], ", ".join(focused))
 press("shift+Tab", "Tab")
-check("and the table is followed by it", focused[-2:] == ["2 Helium, He", "Ionisierungsspannung"]
-      or focused[-3:] == ["2 Helium, He", "Eigenschaften", "Ionisierungsspannung"],
+check("and the table is followed by it", focused[-2:] == ["2 Helium, Symbol H e", "Ionisierungsspannung"]
+      or focused[-3:] == ["2 Helium, Symbol H e", "Eigenschaften", "Ionisierungsspannung"],
       ", ".join(focused))
 
 bar = find(app, lambda n: n.getRoleName() == "menu bar")
 menus = [child.name for child in bar] if bar else []
 check("the menu bar names its menus, the mnemonics' marks left out",
       menus == ["Datei", "Bearbeiten", "Ansicht", "Werkzeuge", "Hilfe"], ", ".join(menus))
+
+# --- Menus and tool windows. Keys from here on go where the keyboard focus is, as a person's do.
+described = []
+
+
+def on_description(event):
+    if event.source is not None:
+        described.append((event.source.name, event.source.getRoleName(), str(event.any_data)))
+
+
+announced = []
+
+
+def on_showing(event):
+    if event.detail1 == 1 and event.source is not None and \
+            event.source.getRoleName() == "notification":
+        announced.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_description,
+                                       "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+
+def type_keys(*keys, wait=1500):
+    focused.clear()
+    described.clear()
+    announced.clear()
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=False, timeout=10)
+        time.sleep(0.3)
+    GLib.timeout_add(wait, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+
+
+def showing_frames():
+    return [frame.name for frame in app
+            if frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def is_cell(name):
+    return re.fullmatch(r"\d+ \w+, Symbol( \w)+", name or "") is not None
+
+
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
+time.sleep(0.5)
+type_keys("shift+Tab")
+check("back on the table before the menus", focused and is_cell(focused[-1]), ", ".join(focused))
+
+# The menu items tell their mnemonic, their keys from the menu bar and their shortcut.
+edit = next((child for child in bar if child.name == "Bearbeiten"), None) if bar else None
+copy = find(edit, lambda n: n.getRoleName() == "menu item" and n.name == "Kopieren")
+check("a menu tells its mnemonic",
+      edit is not None and edit.queryAction().getKeyBinding(0).startswith("<Alt>b;"),
+      edit.queryAction().getKeyBinding(0) if edit else "none")
+check("an item tells its mnemonic, path and shortcut",
+      copy is not None and copy.queryAction().getKeyBinding(0) == "k;<Alt>b:k;<Control>c",
+      copy.queryAction().getKeyBinding(0) if copy else "none")
+
+type_keys("F10")
+check("F10 opens the first menu", focused[-1:] == ["Speichern unter…"], ", ".join(focused))
+type_keys("Escape")
+check("Escape from the menu returns to the table", focused and is_cell(focused[-1]),
+      ", ".join(focused))
+type_keys("alt+d", "Escape", "alt+h", "Escape")
+check("Escape from a second menu returns to the table too", focused and is_cell(focused[-1]),
+      ", ".join(focused))
+
+# Each tool window: opened from the Werkzeuge menu, closed by Escape, the table back in focus.
+for letter, title in (("m", "Molare Masse"), ("b", "Bindungstyp"), ("a", "Atombau"),
+                      ("t", "Trends")):
+    type_keys("alt+w", letter, wait=2000)
+    opened = [name for name in showing_frames() if name.startswith(title)]
+    check(f"{title} opens from the menu", len(opened) == 1, ", ".join(showing_frames()))
+    type_keys("Escape", wait=2000)
+    check(f"Escape closes {title}",
+          not any(name.startswith(title) for name in showing_frames()),
+          ", ".join(showing_frames()))
+    check(f"after {title} the table has the focus again", focused and is_cell(focused[-1]),
+          ", ".join(focused))
+
+# Trends opened and closed: the table's keys are told by the table alone.
+type_keys("Right", "Left", wait=2000)
+check("after Trends only the table's cells are told",
+      len(focused) >= 2 and all(is_cell(name) for name in focused), ", ".join(focused))
+
+# In Trends: a changed choice is told with its value, Alt+B is the window's own "Bereich", and
+# Tab leaves the table of values.
+type_keys("alt+w", "t", wait=2000)
+trends = next((frame for frame in app if frame.name.startswith("Trends")), None)
+property_box = find(trends, lambda n: n.getRoleName() == "combo box")
+before = property_box.name if property_box else ""
+type_keys("Down", wait=2000)
+check("a new property is told with its value",
+      property_box is not None and property_box.name != before and
+      announced == [property_box.name], f"{before} -> {announced}")
+type_keys("alt+b", wait=2000)
+check("Alt+B in Trends reaches its own range box",
+      focused[-1:] == ["alle Elemente"] and "Bearbeiten" not in focused, ", ".join(focused))
+values = find(trends, lambda n: n.name == "Werte")
+plot = find(trends, lambda n: n.getRoleName() == "list" and n.name.startswith(property_box.name))
+
+
+type_keys("Tab", "Tab", wait=2000)
+check("Tab reaches the table of values",
+      any(name == "Werte" or name.isdigit() for name in focused), ", ".join(focused))
+type_keys("Tab", wait=2000)
+check("Tab leaves the table of values for the first control",
+      focused[-1:] == [property_box.name], ", ".join(focused))
+type_keys("shift+Tab", "shift+Tab", wait=2000)
+check("Shift+Tab leaves it for the plot",
+      plot is not None and plot.name in focused[-2:] and
+      not any(name.isdigit() for name in focused[-2:]), ", ".join(focused))
+type_keys("ctrl+p", wait=2000)
+check("Ctrl+P in Trends prints no table",
+      not any("drucken" in name for name in showing_frames()), ", ".join(showing_frames()))
+type_keys("Escape", wait=2000)
+
+# Molare Masse: the result is told after a pause in typing, the focus stays in the field.
+type_keys("alt+w", "m", wait=2000)
+type_keys("N", "a", "C", "l", wait=2500)
+check("the molar mass is told after typing",
+      announced[-1:] == ["Molare Masse 58,44 Gramm pro Mol"], str(announced))
+check("the focus stays in the formula", not focused, ", ".join(focused))
+type_keys("alt+w", wait=1500)
+formula = find(app, lambda n: n.getRoleName() == "text" and n.name == "Formel")
+text = formula.queryText().getText(0, -1) if formula else ""
+check("a key that is no mnemonic types nothing", text == "NaCl", text)
+type_keys("Escape", wait=2000)
+
+# Ions and the electronegativity difference in words a German voice reads right.
+type_keys("N", "a", wait=1000)
+type_keys("alt+w", "a", wait=2000)
+ion = find(app, lambda n: n.getRoleName() == "label" and n.name.startswith("Natrium-Ion"))
+check("the ion in words", ion is not None and
+      ion.name == "Natrium-Ion, einfach positiv geladen: K 2, L 8 (wie Neon)",
+      ion.name if ion else "none")
+type_keys("Escape", wait=2000)
+type_keys("alt+w", "b", wait=2000)
+type_keys("Tab", "C", "l", wait=2500)
+check("the bond told in words",
+      announced[-1:] == ["Elektronegativitätsdifferenz von Natrium und Chlor = 2,23: "
+                         "Ionenbindung"], str(announced))
+type_keys("Escape", wait=2000)
 
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

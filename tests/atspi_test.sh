@@ -14,7 +14,7 @@ cleanup() {
 trap cleanup EXIT
 
 : >"$work/display"
-timeout 90 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+timeout 200 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
     >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
@@ -26,8 +26,8 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$
 unset WAYLAND_DISPLAY
 
 # Everything on the private session bus ends with it.
-exec timeout 80 dbus-run-session -- bash -c '
-    timeout 60 "$1" >/dev/null 2>&1 &
+exec timeout 190 dbus-run-session -- bash -c '
+    timeout 170 "$1" >/dev/null 2>&1 &
     app=$!
     window=""
     for _ in $(seq 100); do

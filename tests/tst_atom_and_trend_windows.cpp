@@ -79,23 +79,27 @@ void TestAtomAndTrendWindows::atomWindowDescribesTheElement_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shells");
     QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("ion"); // part of the ion text
+    QTest::addColumn<QString>("ion");       // part of the ion text
+    QTest::addColumn<QString>("spokenIon"); // part of it as a screen reader hears it
 
     QTest::newRow("iron, a transition metal")
         << 26 << "Atombau – Eisen"
         << "Fe: K 2, L 8, M 14, N 2"
         << "Eisen: 26 Protonen; Schalen K 2, L 8, M 14, N 2; 2 Valenzelektronen"
-        << "nicht für die Nebengruppen";
+        << "nicht für die Nebengruppen"
+        << "Eisen: Die Edelgasregel gilt nur";
     QTest::newRow("sodium gives up one")
         << 11 << "Atombau – Natrium"
         << "Na: K 2, L 8, M 1"
         << "Natrium: 11 Protonen; Schalen K 2, L 8, M 1; 1 Valenzelektron"
-        << "Na⁺: K 2, L 8 (wie Neon)";
+        << "Na⁺: K 2, L 8 (wie Neon)"
+        << "Natrium-Ion, einfach positiv geladen: K 2, L 8 (wie Neon)";
     QTest::newRow("chlorine takes one")
         << 17 << "Atombau – Chlor"
         << "Cl: K 2, L 8, M 7"
         << "Chlor: 17 Protonen; Schalen K 2, L 8, M 7; 7 Valenzelektronen"
-        << "Cl⁻: K 2, L 8, M 8 (wie Argon)";
+        << "Cl⁻: K 2, L 8, M 8 (wie Argon)"
+        << "Chlorid-Ion, einfach negativ geladen: K 2, L 8, M 8 (wie Argon)";
 }
 
 void TestAtomAndTrendWindows::atomWindowDescribesTheElement() {
@@ -104,6 +108,7 @@ void TestAtomAndTrendWindows::atomWindowDescribesTheElement() {
     QFETCH(QString, shells);
     QFETCH(QString, description);
     QFETCH(QString, ion);
+    QFETCH(QString, spokenIon);
 
     AtomWindow window;
     window.ShowElement(z);
@@ -113,8 +118,9 @@ void TestAtomAndTrendWindows::atomWindowDescribesTheElement() {
              qPrintable(Child<QLabel>(window, "ionLabel")->text()));
     const auto* picture = Child<PaintBox>(window, "shellPicture");
     QCOMPARE(picture->accessibleName(), description);
-    QVERIFY2(picture->accessibleDescription().contains(ion),
+    QVERIFY2(picture->accessibleDescription().contains(spokenIon),
              qPrintable(picture->accessibleDescription()));
+    QCOMPARE(Child<QLabel>(window, "ionLabel")->accessibleName(), picture->accessibleDescription());
 }
 
 void TestAtomAndTrendWindows::atomPictureIsTheShellPicture_data() {

@@ -812,10 +812,10 @@ void TestForm1::screenReaderSeesTheCells() {
     for (int child = 0; child < cells->childCount(); ++child)
         listed += cells->child(child)->role() == QAccessible::ListItem;
     QCOMPARE(listed, 118);
-    QCOMPARE(cells->child(116)->text(QAccessible::Name), QStringLiteral("117 Tenness, Ts"));
+    QCOMPARE(cells->child(116)->text(QAccessible::Name), QStringLiteral("117 Tenness, Symbol T s"));
     QAccessibleInterface* iron = cells->child(25);
     QCOMPARE(iron->role(), QAccessible::ListItem);
-    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("26 Eisen, Fe"));
+    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("26 Eisen, Symbol F e"));
     QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("Oxideigenschaft basisch/sauer"));
     QCOMPARE(cells->indexOfChild(iron), 25);
     QVERIFY(QRect(table->mapToGlobal(QPoint(0, 0)), table->size()).contains(iron->rect()));
@@ -823,11 +823,12 @@ void TestForm1::screenReaderSeesTheCells() {
 
     QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
     QCOMPARE(iron->text(QAccessible::Description),
-             QStringLiteral("Schmelztemperatur 1535 °C, 1200 - 2000 °C"));
+             QStringLiteral("Schmelztemperatur 1535 Grad Celsius, 1200 bis 2000 Grad Celsius"));
     auto* filters = Child<CheckListBox>(form, "filterList");
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, {}, CheckBoxOf(filters, 1)); // Metalle
     QCOMPARE(iron->text(QAccessible::Description),
-             QStringLiteral("Schmelztemperatur 1535 °C, 1200 - 2000 °C, ausgeblendet"));
+             QStringLiteral("Schmelztemperatur 1535 Grad Celsius, 1200 bis 2000 Grad Celsius, "
+                            "ausgeblendet"));
 
     table->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(table, "Fe");
@@ -874,7 +875,7 @@ void TestForm1::spokenNumbersUseTheDecimalComma() {
                       Scaled(QPoint(370, 170), form.Zoom())); // iron
     auto* list = Child<TabListBox>(form, "detailList");
     QCOMPARE(list->Line(6), QStringLiteral("Dichte\t7.86 g/cm³"));
-    QCOMPARE(list->SpokenLine(6), QStringLiteral("Dichte: 7,86 g/cm³"));
+    QCOMPARE(list->SpokenLine(6), QStringLiteral("Dichte: 7,86 Gramm pro Kubikzentimeter"));
     QVERIFY2(list->SpokenLine(2).contains(QRegularExpression("^relative Atommasse: 55,8")),
              qPrintable(list->SpokenLine(2)));
     QCOMPARE(list->SpokenLine(19), QStringLiteral("Isotop 54 : 5,8 %"));
@@ -885,7 +886,7 @@ void TestForm1::spokenNumbersUseTheDecimalComma() {
     QAccessibleInterface* iron =
         QAccessible::queryAccessibleInterface(Child(form, "tableView"))->child(25);
     QCOMPARE(iron->text(QAccessible::Description),
-             QStringLiteral("Ionisierungsspannung 7,902 V, 7 - 8 V"));
+             QStringLiteral("Ionisierungsspannung 7,902 Volt, 7 bis 8 Volt"));
 }
 
 void TestForm1::tabGoesRoundInTheStatedOrder_data() {
@@ -1007,7 +1008,7 @@ void TestForm1::legendIsReadable() {
     QStringList all;
     check(0, all);
     // From the table: 25 melting points from 1201 to 2000 °C, none for 100..118.
-    QVERIFY2(all.contains(QStringLiteral("1200 - 2000 °C, 25 Elemente")),
+    QVERIFY2(all.contains(QStringLiteral("1200 bis 2000 Grad Celsius, 25 Elemente")),
              qPrintable(all.join('|')));
     QVERIFY2(all.contains(QStringLiteral("unbekannt, 19 Elemente")), qPrintable(all.join('|')));
 
@@ -1057,7 +1058,7 @@ void TestForm1::cellItemsAreBuiltOncePerChange() {
     readAll();
     QCOMPARE(table->AccessibleItemBuilds(), builds + 1);
     QCOMPARE(surface->child(0)->text(QAccessible::Description),
-             QStringLiteral("Dichte 0,089 g/l, Gas")); // built for the new property
+             QStringLiteral("Dichte 0,089 Gramm pro Liter, Gas")); // built for the new property
 
     QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier); // another palette
     readAll();

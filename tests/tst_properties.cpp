@@ -190,18 +190,19 @@ void TestProperties::spokenValues_data() {
     QTest::addColumn<QString>("spoken");
 
     QTest::newRow("value and class")
-        << P::MeltingPoint << 26 << "Schmelztemperatur 1535 °C, 1200 - 2000 °C";
+        << P::MeltingPoint << 26
+        << "Schmelztemperatur 1535 Grad Celsius, 1200 bis 2000 Grad Celsius";
     QTest::newRow("class as value") << P::OxideCharacter << 11 << "Oxideigenschaft basisch";
     QTest::newRow("no value, no class") << P::Density << 87 << "Dichte keine Angabe";
     QTest::newRow("class without caption")
-        << P::ThirdIonisation << 3 << "3.Ionisierungspotential 122,451 V";
+        << P::ThirdIonisation << 3 << "Drittes Ionisierungspotential 122,451 Volt";
     QTest::newRow("decimal comma in value and class")
-        << P::AtomicRadius << 26 << "Atomradius 1,277 Å, 1,01 - 1,5 Å";
+        << P::AtomicRadius << 26 << "Atomradius 1,277 Angström, 1,01 bis 1,5 Angström";
     QTest::newRow("decimal comma in volts")
-        << P::IonisationEnergy << 26 << "Ionisierungsspannung 7,902 V, 7 - 8 V";
-    QTest::newRow("gas with its class") << P::Density << 1 << "Dichte 0,089 g/l, Gas";
+        << P::IonisationEnergy << 26 << "Ionisierungsspannung 7,902 Volt, 7 bis 8 Volt";
+    QTest::newRow("gas with its class") << P::Density << 1 << "Dichte 0,089 Gramm pro Liter, Gas";
     QTest::newRow("year with its interval")
-        << P::Discovery << 1 << "Entdeckungszeit 1766, 1750 - 1799";
+        << P::Discovery << 1 << "Entdeckungszeit 1766, 1750 bis 1799";
     QTest::newRow("antiquity said once") << P::Discovery << 6 << "Entdeckungszeit Altertum";
     QTest::newRow("valence said once") << P::PrincipalValence << 26 << "Hauptwertigkeit +3";
     QTest::newRow("structure said once")
@@ -210,7 +211,16 @@ void TestProperties::spokenValues_data() {
         << P::CrystalStructure << 33 << "Kristallstruktur rhomboedrisch";
     QTest::newRow("no electronegativity, no class")
         << P::Electronegativity << 2 << "Elektronegativität keine Angabe";
-    QTest::newRow("state at 20") << P::StateOfMatter << 80 << "Aggregatzustand bei 20 °C flüssig";
+    QTest::newRow("state at 20") << P::StateOfMatter << 80
+                                 << "Aggregatzustand bei 20 Grad Celsius flüssig";
+    QTest::newRow("density with its bound")
+        << P::Density << 76
+        << "Dichte 22,5 Gramm pro Kubikzentimeter, über 15 Gramm pro "
+           "Kubikzentimeter";
+    QTest::newRow("enthalpy in words")
+        << P::FormationEnthalpy << 11 << "Bildungsenthalpie 107,5 Kilojoule pro Mol, 101 bis 200";
+    QTest::newRow("main group's Roman numeral said")
+        << P::Groups << 11 << "Haupt-, Nebengruppen Gruppe römisch 1";
     QTest::newRow("no property") << P::None << 26 << "";
 }
 

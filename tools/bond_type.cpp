@@ -92,8 +92,14 @@ std::string BondKindName(BondKind kind) {
     return "keine Angabe";
 }
 
-std::vector<std::string> BondLines(const Bond& bond) {
-    const std::string pair = "\u0394EN(" + Symbol(bond.first) + ", " + Symbol(bond.second) + ")";
+namespace {
+
+// The lines of BondLines, shown with symbols or spoken with names.
+std::vector<std::string> Lines(const Bond& bond, bool spoken) {
+    const std::string delta = spoken ? "Elektronegativit\u00E4tsdifferenz" : "\u0394EN";
+    const std::string pair =
+        spoken ? delta + " von " + Name(bond.first) + " und " + Name(bond.second)
+               : delta + "(" + Symbol(bond.first) + ", " + Symbol(bond.second) + ")";
     std::string first;
     if (bond.delta) {
         first = pair + " = " + FormatScaled(*bond.delta, 2, 2) + ": " + BondKindName(bond.kind);
@@ -106,16 +112,34 @@ std::vector<std::string> BondLines(const Bond& bond) {
     if (bond.kind == BondKind::Metallic)
         first += " (zwei Metalle)";
     std::vector<std::string> lines{first};
-    for (const auto& [z, en] : {std::pair{bond.first, bond.firstEn}, {bond.second, bond.secondEn}})
-        lines.push_back("EN(" + Symbol(z) + ") = " + (en ? FormatScaled(*en, 2, 2) : "kein Wert") +
-                        " (" + Name(z) + (IsMetal(z) ? ", ein Metall" : "") + ")");
+    for (const auto& [z, en] :
+         {std::pair{bond.first, bond.firstEn}, {bond.second, bond.secondEn}}) {
+        const std::string value = en ? FormatScaled(*en, 2, 2) : "kein Wert";
+        const std::string metal = IsMetal(z) ? "ein Metall" : "";
+        if (spoken)
+            lines.push_back("Elektronegativit\u00E4t von " + Name(z) + " = " + value +
+                            (metal.empty() ? "" : " (" + metal + ")"));
+        else
+            lines.push_back("EN(" + Symbol(z) + ") = " + value + " (" + Name(z) +
+                            (metal.empty() ? "" : ", " + metal) + ")");
+    }
     const std::string polar = FormatScaled(bond.thresholds.polarFrom, 2, 1);
     const std::string ionic = FormatScaled(bond.thresholds.ionicAbove, 2, 1);
-    lines.push_back("Grenzen: \u0394EN unter " + polar + " unpolare Elektronenpaarbindung, " +
+    lines.push_back("Grenzen: " + delta + " unter " + polar + " unpolare Elektronenpaarbindung, " +
                     polar + " bis " + ionic + " polare Elektronenpaarbindung, \u00FCber " + ionic +
                     " Ionenbindung; zwei Metalle: Metallbindung");
     lines.push_back("Elektronegativit\u00E4ten nach Pauling (revidierte Werte)");
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> BondLines(const Bond& bond) {
+    return Lines(bond, false);
+}
+
+std::vector<std::string> SpokenBondLines(const Bond& bond) {
+    return Lines(bond, true);
 }
 
 } // namespace pse::tools

@@ -54,4 +54,9 @@ std::string BondKindName(BondKind kind);
 // Elektronegativitätswert"; then each element's value, and the thresholds used.
 std::vector<std::string> BondLines(const Bond& bond);
 
+// BondLines as a screen reader says them, which reads "ΔEN" as Greek and English and two-letter
+// symbols as words: "Elektronegativitätsdifferenz von Natrium und Chlor = 2,23: Ionenbindung",
+// "Elektronegativität von Natrium = 0,93 (ein Metall)".
+std::vector<std::string> SpokenBondLines(const Bond& bond);
+
 } // namespace pse::tools

@@ -3,7 +3,9 @@
 #include "element_tables.h"
 #include "string_tables.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace pse::tools {
 namespace {
@@ -32,10 +34,45 @@ ShellCounts Charged(const ShellModel& atom, int charge) {
     return shells;
 }
 
+// The monatomic anions the rule gives, by the element's stem and "-id": IUPAC's Recommendations
+// 2005 (Red Book, IR-5.3.3.2 and Table IX: "chloride", "oxide") in the German form schoolbooks
+// use ("Chlorid", "Oxid").
+constexpr std::array<std::pair<int, std::string_view>, 16> kAnionNames{{
+    {1, "Hydrid"},
+    {7, "Nitrid"},
+    {8, "Oxid"},
+    {9, "Fluorid"},
+    {15, "Phosphid"},
+    {16, "Sulfid"},
+    {17, "Chlorid"},
+    {33, "Arsenid"},
+    {34, "Selenid"},
+    {35, "Bromid"},
+    {51, "Antimonid"},
+    {52, "Tellurid"},
+    {53, "Iodid"},
+    {83, "Bismutid"},
+    {84, "Polonid"},
+    {85, "Astatid"},
+}};
+
+std::string SpokenIon(int z, int charge) {
+    static constexpr std::array<std::string_view, 4> kTimes{"", "einfach", "zweifach", "dreifach"};
+    std::string name = std::string(data::GermanName(z)) + "-Ion";
+    if (z == 1 && charge > 0)
+        name = "Proton";
+    for (const auto& [anion, stem] : kAnionNames)
+        if (charge < 0 && anion == z)
+            name = std::string(stem) + "-Ion";
+    return name + ", " + std::string(kTimes[std::size_t(std::min(std::abs(charge), 3))]) +
+           (charge > 0 ? " positiv geladen" : " negativ geladen");
+}
+
 Ion MakeIon(const ShellModel& atom, int charge) {
     Ion ion;
     ion.charge = charge;
     ion.formula = std::string(data::ElementSymbol(atom.z)) + ChargeSuperscript(charge);
+    ion.spoken = SpokenIon(atom.z, charge);
     ion.shells = Charged(atom, charge);
     const int electrons = atom.z - charge;
     for (const int gas : kNobleGases)
@@ -54,7 +91,9 @@ std::string ChargeSuperscript(int charge) {
     return std::string(kDigits[std::size_t(size)]) + (charge > 0 ? "⁺" : "⁻");
 }
 
-IonResult IonOf(int z) {
+namespace {
+
+IonResult ByRule(int z) {
     const ShellModel atom = ShellsOf(z);
     const int group = data::GroupCode(z);
     IonResult result;
@@ -62,6 +101,8 @@ IonResult IonOf(int z) {
         result.ions = {MakeIon(atom, 1), MakeIon(atom, -1)};
         result.reason = "Wasserstoff bildet beide Ionen: H⁺ ohne Elektron (das Proton) und H⁻ "
                         "wie Helium.";
+        result.spokenReason = "Wasserstoff bildet beide Ionen: das Proton ohne Elektron und das "
+                              "Hydrid-Ion wie Helium.";
         return result;
     }
     if (group == 20 || group == 30) {
@@ -97,20 +138,47 @@ IonResult IonOf(int z) {
     return result;
 }
 
-std::string IonText(int z) {
+// The lines of IonText, shown or spoken.
+std::vector<std::string> IonLines(int z, bool spoken) {
     const IonResult result = IonOf(z);
+    const std::string& reason = spoken ? result.spokenReason : result.reason;
     if (result.ions.empty())
-        return std::string(data::ElementSymbol(z)) + ": " + result.reason + "\n";
-    std::string text;
+        return {(spoken ? std::string(data::GermanName(z)) : std::string(data::ElementSymbol(z))) +
+                ": " + reason};
+    std::vector<std::string> lines;
     for (const Ion& ion : result.ions) {
         const std::string shells = ShellList(ion.shells);
-        text += ion.formula + ": " + (shells.empty() ? "keine Elektronen" : shells);
+        std::string line = (spoken ? ion.spoken : ion.formula) + ": " +
+                           (shells.empty() ? "keine Elektronen" : shells);
         if (ion.nobleGas)
-            text += " (wie " + std::string(data::GermanName(*ion.nobleGas)) + ")";
-        text += "\n";
+            line += " (wie " + std::string(data::GermanName(*ion.nobleGas)) + ")";
+        lines.push_back(line);
     }
-    if (!result.reason.empty())
-        text += result.reason + "\n";
+    if (!reason.empty())
+        lines.push_back(reason);
+    return lines;
+}
+
+} // namespace
+
+IonResult IonOf(int z) {
+    IonResult result = ByRule(z);
+    if (result.spokenReason.empty()) // only hydrogen's note writes formulas
+        result.spokenReason = result.reason;
+    return result;
+}
+
+std::string IonText(int z) {
+    std::string text;
+    for (const std::string& line : IonLines(z, false))
+        text += line + "\n";
+    return text;
+}
+
+std::string SpokenIonText(int z) {
+    std::string text;
+    for (const std::string& line : IonLines(z, true))
+        text += (text.empty() ? "" : "; ") + line;
     return text;
 }
 

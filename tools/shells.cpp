@@ -70,6 +70,10 @@ std::string ShellLine(int z) {
     return std::string(data::ElementSymbol(z)) + ": " + ShellList(ShellsOf(z).shells);
 }
 
+std::string SpokenShellLine(int z) {
+    return std::string(data::GermanName(z)) + ": " + ShellList(ShellsOf(z).shells);
+}
+
 std::string ShellDescription(int z) {
     const ShellModel model = ShellsOf(z);
     return std::string(data::GermanName(z)) + ": " + std::to_string(z) + " Protonen; Schalen " +

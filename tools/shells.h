@@ -38,6 +38,8 @@ ShellCounts CountsOfOccupation(std::string_view occupation);
 
 // "Fe: K 2, L 8, M 14, N 2": the symbol and the occupied shells.
 std::string ShellLine(int z);
+// ShellLine as a screen reader says it, the element by name: "Eisen: K 2, L 8, M 14, N 2".
+std::string SpokenShellLine(int z);
 // "K 2, L 8, M 14, N 2" for any counts, the shells up to the outermost occupied one.
 std::string ShellList(const ShellCounts& shells);
 

@@ -3,6 +3,7 @@
 #include "cells.h"
 #include "element_tables.h"
 #include "numbers.h"
+#include "spoken.h"
 #include "string_tables.h"
 #include "value_text.h"
 
@@ -126,6 +127,27 @@ ValueAxis MakeValueAxis(const std::vector<TrendPoint>& points, const table::Prop
     return axis;
 }
 
+// "Atomradius – 3. Periode", or spoken "Atomradius, dritte Periode": espeak says "3." as "drei".
+std::string TitleOf(const table::Property& property, TrendSelection selection, bool spoken) {
+    std::string title =
+        spoken ? table::SpokenText(property.caption) : std::string(property.caption);
+    title += spoken ? ", " : " – ";
+    const auto nth = [&](std::string_view noun) {
+        return (spoken ? data::Ordinal(selection.number, data::Gender::Feminine) + " "
+                       : std::to_string(selection.number) + ". ") +
+               std::string(noun);
+    };
+    switch (selection.kind) {
+    case TrendSelection::Kind::All:
+        break;
+    case TrendSelection::Kind::Period:
+        return title + nth("Periode");
+    case TrendSelection::Kind::Group:
+        return title + nth("Gruppe");
+    }
+    return title + "alle Elemente";
+}
+
 } // namespace
 
 int PeriodOf(int z) {
@@ -191,18 +213,7 @@ TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int wid
     plot.width = width;
     plot.height = height;
     plot.area = {kLeftMargin, kTopMargin, width - kRightMargin, height - kBottomMargin};
-    plot.title = std::string(property.caption);
-    switch (selection.kind) {
-    case TrendSelection::Kind::All:
-        plot.title += " – alle Elemente";
-        break;
-    case TrendSelection::Kind::Period:
-        plot.title += " – " + std::to_string(selection.number) + ". Periode";
-        break;
-    case TrendSelection::Kind::Group:
-        plot.title += " – " + std::to_string(selection.number) + ". Gruppe";
-        break;
-    }
+    plot.title = TitleOf(property, selection, false);
 
     const table::Cells cells = CellsOf(kind);
     for (int z = 1; z <= data::kElementCount; ++z)
@@ -253,6 +264,19 @@ TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int wid
 std::string PointText(const TrendPoint& point) {
     return std::to_string(point.z) + " " + std::string(data::GermanName(point.z)) + ": " +
            table::DecimalComma(point.written);
+}
+
+std::string SpokenPointText(const TrendPoint& point) {
+    return std::to_string(point.z) + " " + std::string(data::GermanName(point.z)) + ": " +
+           SpokenPointValue(point);
+}
+
+std::string SpokenPointValue(const TrendPoint& point) {
+    return table::SpokenText(point.written);
+}
+
+std::string SpokenTitle(const TrendPlot& plot) {
+    return TitleOf(table::PropertyOf(plot.kind), plot.selection, true);
 }
 
 std::size_t StepPoint(const TrendPlot& plot, std::size_t index, int step) {

@@ -87,8 +87,14 @@ inline constexpr int kTrendHeight = 520;
 TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int width = kTrendWidth,
                      int height = kTrendHeight);
 
-// What a screen reader says of a point: "26 Eisen: 1,24 Å", "43 Technetium: keine Angabe".
+// The point as the value list writes it: "26 Eisen: 1,24 Å", "43 Technetium: keine Angabe".
 std::string PointText(const TrendPoint& point);
+// What a screen reader says of a point, its unit in words: "26 Eisen: 1,24 Angström".
+std::string SpokenPointText(const TrendPoint& point);
+// The point's value alone as a screen reader says it, for the table of values: "1,24 Angström".
+std::string SpokenPointValue(const TrendPoint& point);
+// The plot's title as a screen reader says it: "Ionenradius, dritte Periode".
+std::string SpokenTitle(const TrendPlot& plot);
 
 // The index of the point `step` points on from `index` (negative: back), held at the ends; the
 // keyboard's walk, over points with and without a value alike.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+namespace pse::platform {
+class Announcer;
+}
+
+namespace pse::app {
+
+// A tool's window beside the main window. It is a window of its own for the keyboard: the main
+// window's shortcuts and menu mnemonics act on the main window only, so that Alt+B here reaches
+// this window's own "Bereich" and Ctrl+P never prints the table from it. Escape closes it, and
+// closing gives the keyboard, and a screen reader's attention, back to the main window.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToolWindow(QWidget* mainWindow = nullptr);
+
+protected:
+    // Tells a screen reader `text` (a result, or what is wrong with the input) once typing has
+    // paused, without taking the focus; nothing where it is empty.
+    void AnnounceAfterTyping(const QString& text);
+    // Tells it at once.
+    void Announce(const QString& text);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // An Alt or Meta key that is no mnemonic here types nothing into a text field: Qt would insert
+    // its letter, so that Alt+W in a formula field wrote "w".
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    platform::Announcer* announcer_ = nullptr;
+    QTimer typingPause_;
+    QString announcement_;
+};
+
+} // namespace pse::app
