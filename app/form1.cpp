@@ -223,17 +223,20 @@ void Form1::BuildMenus() {
     item(help, QStringLiteral("\u00DC&ber Periodensystem"), "aboutAction", {}, Key::UnknownKey,
          [this] { ShowAbout(); });
 
-    // F10 opens the first menu, as in other desktop programs.
+    // F10 opens the first menu, as in other desktop programs, on its first item as Alt with the
+    // menu's letter does. The menu bar takes the focus as it does then: moving to the next menu,
+    // Qt hands the focus back to whatever held it, which would leave the menus speechless.
     auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(firstMenu, &QShortcut::activated, this, [this] {
         QAction* first = menuBar->actions().value(0);
         if (!first || !first->menu())
             return;
+        menuBar->setFocus(Qt::MenuBarFocusReason);
         menuBar->setActiveAction(first);
         const QList<QAction*> items = first->menu()->actions();
         const auto item = std::find_if(items.begin(), items.end(),
                                        [](const QAction* a) { return !a->isSeparator(); });
-        if (item != items.end()) // as Alt with the menu's letter, the keyboard on its first item
+        if (item != items.end())
             first->menu()->setActiveAction(*item);
     });
     // Where the focus was before the menu bar took it, to go back there when a menu closes.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace pse::app {
 namespace {
@@ -40,13 +41,13 @@ TrendWindow::TrendWindow(QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
 
     auto* controls = new QHBoxLayout;
-    auto* propertyLabel = new QLabel(QStringLiteral("&Eigenschaft:"), this);
+    propertyLabel = new QLabel(QStringLiteral("&Eigenschaft:"), this);
     propertyBox = new QComboBox(this);
     propertyBox->setObjectName(QStringLiteral("propertyBox"));
     for (const table::PropertyKind kind : tools::TrendProperties())
         propertyBox->addItem(QString::fromUtf8(table::PropertyOf(kind).caption), int(kind));
     propertyLabel->setBuddy(propertyBox);
-    auto* rangeLabel = new QLabel(QStringLiteral("&Bereich:"), this);
+    rangeLabel = new QLabel(QStringLiteral("&Bereich:"), this);
     rangeBox = new QComboBox(this);
     rangeBox->setObjectName(QStringLiteral("rangeBox"));
     rangeBox->addItems(
@@ -134,9 +135,14 @@ void TrendWindow::ShowTrend(table::PropertyKind kind, tools::TrendSelection sele
         numberBox->setRange(1, range == kGroup ? 18 : 7);
         if (range != kAll)
             numberBox->setValue(selection.number);
-        // Orca reads a combo box's value from its name: Qt 6.4 gives it no selection to read.
-        for (QComboBox* box : {propertyBox, rangeBox})
-            box->setAccessibleName(Spoken(box->currentText()));
+        // Qt 6.4 gives a screen reader no selection to read a combo box's value from: the box's
+        // name is its value, and its label, which Orca reads in front of the box, tells it too.
+        for (const auto& [label, box] :
+             {std::pair{propertyLabel, propertyBox}, std::pair{rangeLabel, rangeBox}}) {
+            const QString value = Spoken(box->currentText());
+            box->setAccessibleName(value);
+            label->setAccessibleName(label->text().remove(u'&') + u' ' + value);
+        }
     }
     plot_ = tools::BuildTrend(kind, selection);
     setWindowTitle(QStringLiteral("Trends – ") +

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QKeyEvent;
 class QPainter;
 class QSpinBox;
@@ -68,6 +69,10 @@ private:
     QComboBox* propertyBox = nullptr; // the trend properties by their captions
     QComboBox* rangeBox = nullptr;    // "alle Elemente", "Periode", "Gruppe"
     QSpinBox* numberBox = nullptr;    // the period's or group's number
+    // The two boxes' labels, by which a screen reader names each box and, in their accessible
+    // names, tells its value ("Eigenschaft: Dichte").
+    QLabel* propertyLabel = nullptr;
+    QLabel* rangeLabel = nullptr;
     platform::PaintBox* plot = nullptr;
     platform::ValueTable* valuesTable = nullptr; // Ordnungszahl, Element, Wert per plotted point
 };

@@ -14,22 +14,80 @@ QFont LayoutFont(std::string_view family, int points) {
     return font;
 }
 
+namespace {
+
+// What a kept text takes: its buffers, its key, and the map's node and bucket around them.
+std::size_t KeptBytes(const std::string& key, const TextCache::Rendered& rendered) {
+    constexpr std::size_t kPerText = 96;
+    return kPerText + key.capacity() + rendered.runs.capacity() * sizeof(TextCache::Run) +
+           rendered.alphas.capacity();
+}
+
+} // namespace
+
 const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_view utf8,
                                           double scale) {
+    if (scale != scale_)
+        ChangeScale(scale);
     // Numbers as their bytes, not their digits: the key is built for every text of every pass.
     std::string key = state.fontName;
     key += '\0';
     key.append(reinterpret_cast<const char*>(&scale), sizeof scale);
     key.append(reinterpret_cast<const char*>(&state.fontPoints), sizeof state.fontPoints);
     key += utf8;
-    const auto found = texts_.find(key);
-    if (found != texts_.end())
+    const auto found = recent_.find(key);
+    if (found != recent_.end())
         return found->second;
 
+    // Moved as its node, so that the text's buffers stay where they are.
+    if (auto kept = older_.extract(key)) {
+        const std::size_t bytes = KeptBytes(kept.key(), kept.mapped());
+        olderBytes_ -= bytes;
+        Reserve(bytes);
+        recentBytes_ += bytes;
+        return recent_.insert(std::move(kept)).position->second;
+    }
+
+    Rendered rendered = Render(state, utf8, scale);
+    ++renderings_;
+    const std::size_t bytes = KeptBytes(key, rendered);
+    Reserve(bytes);
+    recentBytes_ += bytes;
+    return recent_.emplace(std::move(key), std::move(rendered)).first->second;
+}
+
+void TextCache::ChangeScale(double scale) {
+    if (scale != scaleBefore_) {
+        const auto drop = [this](Texts& texts, std::size_t& bytes) {
+            std::erase_if(texts, [&](const Texts::value_type& text) {
+                if (text.second.scale != scaleBefore_)
+                    return false;
+                bytes -= KeptBytes(text.first, text.second);
+                return true;
+            });
+        };
+        drop(recent_, recentBytes_);
+        drop(older_, olderBytes_);
+    }
+    scaleBefore_ = scale_;
+    scale_ = scale;
+}
+
+void TextCache::Reserve(std::size_t bytes) {
+    if (recentBytes_ + bytes <= budget_ / 2)
+        return;
+    older_ = std::move(recent_);
+    recent_.clear(); // a moved-from map is valid but unspecified
+    olderBytes_ = recentBytes_;
+    recentBytes_ = 0;
+}
+
+TextCache::Rendered TextCache::Render(const DrawState& state, std::string_view utf8, double scale) {
     const QString text = QString::fromUtf8(utf8);
     const QFont& font = FontFor(state, scale);
     const QFontMetrics& metrics = *metrics_;
     Rendered rendered;
+    rendered.scale = scale;
     rendered.width = metrics.horizontalAdvance(text);
     rendered.height = metrics.height();
     // Glyphs may reach beyond the box on either side, though by less than a line's height: drawn
@@ -66,7 +124,7 @@ const TextCache::Rendered& TextCache::Get(const DrawState& state, std::string_vi
     }
     rendered.runs.shrink_to_fit();
     rendered.alphas.shrink_to_fit();
-    return texts_.emplace(std::move(key), std::move(rendered)).first->second;
+    return rendered;
 }
 
 const QFont& TextCache::FontFor(const DrawState& state, double scale) {

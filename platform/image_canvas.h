@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +29,11 @@ inline constexpr int kLayoutDpi = 96;
 QFont LayoutFont(std::string_view family, int points);
 
 // Texts rendered once and kept for reuse across canvases: a text comes out the same in the same
-// font every time, and rendering glyphs is most of what drawing a table costs.
+// font every time, and rendering glyphs is most of what drawing a table costs. What is kept is
+// bounded, as every zoom step, temperature, element and trend a long session shows brings texts
+// of its own: those of the last two scales drawn at (a window's zoom and the one before, so that
+// zooming back renders nothing), and of these at most a budget, beyond which the texts drawn
+// least recently are dropped. A text dropped is rendered again when it is drawn again.
 class TextCache {
 public:
     // A run of glyph pixels on one row, relative to the top-left corner of the text's box.
@@ -43,15 +48,40 @@ public:
         std::vector<std::uint8_t> alphas; // glyph coverage 1..255, run after run
         int width = 0;                    // the box: advance width and line height
         int height = 0;
+        double scale = 1.0; // device pixels per logical pixel it was rendered at
     };
 
+    // Bytes. A table pass's texts take about 0.35 MB at 3 device pixels per logical pixel and
+    // 0.9 MB at 6: half the budget holds a pass and the one at the zoom before at any zoom of
+    // any screen, with room for the texts a few more temperatures, elements or trends bring.
+    static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
+
+    explicit TextCache(std::size_t budget = kDefaultBudget)
+        : budget_(budget) {}
+
     // The text in the font of `state`, rendered at `scale` device pixels per logical pixel; runs,
-    // width and height are device pixels.
+    // width and height are device pixels. The reference holds until the next call.
     const Rendered& Get(const DrawState& state, std::string_view utf8, double scale = 1.0);
 
+    // What the kept texts take, bytes: their coverages, runs and keys, and an allowance per text
+    // for the map holding it. At most the budget, or the last text rendered where that alone is
+    // larger than half of it.
+    std::size_t Bytes() const { return recentBytes_ + olderBytes_; }
+    std::size_t Count() const { return recent_.size() + older_.size(); }
+    // How many texts have been rendered, once for each time one was not kept.
+    std::size_t Renderings() const { return renderings_; }
+
 private:
+    using Texts = std::unordered_map<std::string, Rendered>; // by font, scale, size and text
+
     const QFont& FontFor(const DrawState& state, double scale);
     static QImage ScratchImage(QSize size);
+    Rendered Render(const DrawState& state, std::string_view utf8, double scale);
+    // Texts are drawn at `scale` from now on: those at neither it nor the scale before go.
+    void ChangeScale(double scale);
+    // Makes room for `bytes` more in recent_: when they do not fit in half the budget, the older
+    // texts are dropped and the recent ones become the older.
+    void Reserve(std::size_t bytes);
 
     // The font of the last text rendered, by name, size and scale.
     std::string fontName_;
@@ -62,7 +92,16 @@ private:
     QImage scratch_;                      // reused for rendering, grown when a text needs more room
     std::optional<QPainter> painter_;     // on scratch_, open while it lasts
 
-    std::unordered_map<std::string, Rendered> texts_; // by font, scale, size and text
+    // Two generations approximate "least recently drawn" at the cost of a lookup: a text drawn
+    // from older_ moves to recent_, and what is still in older_ when recent_ fills is dropped.
+    Texts recent_;
+    Texts older_;
+    std::size_t recentBytes_ = 0;
+    std::size_t olderBytes_ = 0;
+    std::size_t budget_;
+    double scale_ = 0;       // of the last text drawn; none yet
+    double scaleBefore_ = 0; // the one before that, whose texts are kept too
+    std::size_t renderings_ = 0;
 };
 
 // An RGB image, made white, of `width` x `height` logical pixels at `scale` device pixels each:

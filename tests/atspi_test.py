@@ -269,6 +269,10 @@ check("an item tells its mnemonic, path and shortcut",
 
 type_keys("F10")
 check("F10 opens the first menu", focused[-1:] == ["Speichern unter…"], ", ".join(focused))
+type_keys("Right")
+check("Right from there goes to the next menu, by its name",
+      "Bearbeiten" in focused and focused[-1:] == ["Kopieren"] and
+      not any(is_cell(name) or name == "Periodensystem" for name in focused), ", ".join(focused))
 type_keys("Escape")
 check("Escape from the menu returns to the table", focused and is_cell(focused[-1]),
       ", ".join(focused))
@@ -304,6 +308,10 @@ type_keys("Down", wait=2000)
 check("a new property is told with its value",
       property_box is not None and property_box.name != before and
       announced == [property_box.name], f"{before} -> {announced}")
+label = find(trends, lambda n: n.getRoleName() == "label" and n.name.startswith("Eigenschaft"))
+check("the box's label, read before the box, tells the value too",
+      label is not None and property_box is not None and
+      label.name == "Eigenschaft: " + property_box.name, label.name if label else "none")
 type_keys("alt+b", wait=2000)
 check("Alt+B in Trends reaches its own range box",
       focused[-1:] == ["alle Elemente"] and "Bearbeiten" not in focused, ", ".join(focused))

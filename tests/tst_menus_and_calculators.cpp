@@ -2,6 +2,7 @@
 // of two elements.
 #include "atom_window.h"
 #include "bond_window.h"
+#include "find_child.h"
 #include "form1.h"
 #include "grid_geometry.h"
 #include "molar_mass_window.h"
@@ -29,13 +30,6 @@ using pse::app::MolarMassWindow;
 using pse::app::TrendWindow;
 
 namespace {
-
-template <typename T = QWidget> T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 // The centre of element z's cell in the table, in tableView's pixels at zoom 1.
 QPoint CellCentre(const Form1& form, int z) {

@@ -300,6 +300,8 @@ void TestShells::description() {
                                "Valenzelektronen"));
     QCOMPARE(QString::fromStdString(ShellDescription(11)),
              QString::fromUtf8("Natrium: 11 Protonen; Schalen K 2, L 8, M 1; 1 Valenzelektron"));
+    QCOMPARE(QString::fromStdString(ShellDescription(1)),
+             QString::fromUtf8("Wasserstoff: 1 Proton; Schalen K 1; 1 Valenzelektron"));
 }
 
 void TestShells::ionsOfTheMainGroups_data() {

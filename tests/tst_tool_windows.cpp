@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "atom_window.h"
 #include "bond_window.h"
+#include "find_child.h"
 #include "form1.h"
 #include "molar_mass_window.h"
 #include "trend_window.h"
@@ -28,13 +29,6 @@ using pse::app::MolarMassWindow;
 using pse::app::TrendWindow;
 
 namespace {
-
-template <typename T = QWidget> T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 // Waits until `window` is the one the keyboard goes to: activation reaches QApplication later
 // than QWidget::isActiveWindow says so.

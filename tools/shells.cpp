@@ -76,8 +76,9 @@ std::string SpokenShellLine(int z) {
 
 std::string ShellDescription(int z) {
     const ShellModel model = ShellsOf(z);
-    return std::string(data::GermanName(z)) + ": " + std::to_string(z) + " Protonen; Schalen " +
-           ShellList(model.shells) + "; " + std::to_string(model.valence) +
+    return std::string(data::GermanName(z)) + ": " + std::to_string(z) +
+           (z == 1 ? " Proton; Schalen " : " Protonen; Schalen ") + ShellList(model.shells) + "; " +
+           std::to_string(model.valence) +
            (model.valence == 1 ? " Valenzelektron" : " Valenzelektronen");
 }
 
