@@ -41,7 +41,7 @@ std::set<int> Elements(const QString& list) {
 const QStringList kOrbitals{"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "4f",
                             "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s", "7p"};
 
-// Occupation of the 19 orbitals from an electron configuration such as "*Kr 4d6 5s1", the
+// Occupation of the 19 orbitals from an electron configuration such as "*Kr 4d5 5s2", the
 // noble-gas core expanded from the core element's own line.
 QList<int> Occupation(const QString& configuration) {
     static const QMap<QString, int> kCores{{"He", 2},  {"Ne", 10}, {"Ar", 18},
@@ -264,7 +264,7 @@ void TestPropertyTable::fixedLines_data() {
     row("[EKonfig]", "1", "1s1");
     row("[EKonfig]", "5", "He 2s2 2p1");
     row("[EKonfig]", "46", "Kr 4d10");
-    row("[EKonfig]", "43", "*Kr 4d6 5s1");
+    row("[EKonfig]", "43", "*Kr 4d5 5s2");
     row("[EKonfig]", "117", "*Rn 5f14 6d10 7s2 7p5");
     row("[Enegativ]", "1", "21");
     row("[Enegativ]", "3", "10");

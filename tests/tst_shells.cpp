@@ -149,7 +149,7 @@ void TestShells::shellsOfAllElements_data() {
     QTest::newRow("40") << 40 << Counts{2, 8, 18, 10, 2, 0, 0};
     QTest::newRow("41") << 41 << Counts{2, 8, 18, 12, 1, 0, 0};
     QTest::newRow("42") << 42 << Counts{2, 8, 18, 13, 1, 0, 0};
-    QTest::newRow("43") << 43 << Counts{2, 8, 18, 14, 1, 0, 0};
+    QTest::newRow("43") << 43 << Counts{2, 8, 18, 13, 2, 0, 0};
     QTest::newRow("44") << 44 << Counts{2, 8, 18, 15, 1, 0, 0};
     QTest::newRow("45") << 45 << Counts{2, 8, 18, 16, 1, 0, 0};
     QTest::newRow("46") << 46 << Counts{2, 8, 18, 18, 0, 0, 0};

@@ -30,6 +30,8 @@ MASS = """
 """.split()
 
 # Ground-state configurations: noble-gas core, then the terms ordered by n, then l.
+# Tc: [Kr] 4d5 5s2, ground term 6S5/2 (NIST Atomic Spectra Database, ground levels of the neutral
+# atoms); bodr 10 writes "Kr 4d6 5s1", which no spectroscopic analysis supports.
 CONFIG = [
     "1s1", "1s2",
     "He 2s1", "He 2s2", "He 2s2 2p1", "He 2s2 2p2", "He 2s2 2p3", "He 2s2 2p4",
@@ -41,7 +43,7 @@ CONFIG = [
     "Ar 3d10 4s2", "Ar 3d10 4s2 4p1", "Ar 3d10 4s2 4p2", "Ar 3d10 4s2 4p3",
     "Ar 3d10 4s2 4p4", "Ar 3d10 4s2 4p5", "Ar 3d10 4s2 4p6",
     "Kr 5s1", "Kr 5s2", "Kr 4d1 5s2", "Kr 4d2 5s2", "Kr 4d4 5s1", "Kr 4d5 5s1",
-    "Kr 4d6 5s1", "Kr 4d7 5s1", "Kr 4d8 5s1", "Kr 4d10", "Kr 4d10 5s1",
+    "Kr 4d5 5s2", "Kr 4d7 5s1", "Kr 4d8 5s1", "Kr 4d10", "Kr 4d10 5s1",
     "Kr 4d10 5s2", "Kr 4d10 5s2 5p1", "Kr 4d10 5s2 5p2", "Kr 4d10 5s2 5p3",
     "Kr 4d10 5s2 5p4", "Kr 4d10 5s2 5p5", "Kr 4d10 5s2 5p6",
     "Xe 6s1", "Xe 6s2", "Xe 5d1 6s2", "Xe 4f1 5d1 6s2", "Xe 4f3 6s2",
@@ -194,10 +196,11 @@ def check(lines):
         ("01-Atommasse", 76, "190.2"), ("01-Atommasse", 43, "97"),
         ("01-Atommasse", 118, "294"), ("01-Atommasse", 117, "294"),
         ("02-EKonfig", 1, "1s1"), ("02-EKonfig", 5, "He 2s2 2p1"),
-        ("02-EKonfig", 46, "Kr 4d10"), ("02-EKonfig", 43, "*Kr 4d6 5s1"),
+        ("02-EKonfig", 46, "Kr 4d10"), ("02-EKonfig", 43, "*Kr 4d5 5s2"),
         ("02-EKonfig", 117, "*Rn 5f14 6d10 7s2 7p5"),
         ("04-Schalen", 1, "1"), ("04-Schalen", 11, "2261"),
         ("04-Schalen", 26, "2262662"), ("04-Schalen", 30, "22626:2"),
+        ("04-Schalen", 43, "22626:26502"),
         ("04-Schalen", 57, "22626:26:026102"),
         ("04-Schalen", 71, "22626:26:>26102"),
         ("04-Schalen", 80, "22626:26:>26:02"),

@@ -4,7 +4,8 @@ configuration source that is independent of the program's data: Debian's bodr (B
 Repository, /usr/share/bodr/elements.xml, package version 10-2).
 
 bodr 10 holds configurations up to Db (105). It writes Nb as "Kr 4d4", 40 electrons; the 5s1 it
-lacks is added, as the handbooks give Nb [Kr] 4d4 5s1. Sg (106) to Og (118) have no measured
+lacks is added, as the handbooks give Nb [Kr] 4d4 5s1. It writes Tc as "Kr 4d6 5s1"; the NIST
+Atomic Spectra Database gives the ground level of Tc I as [Kr] 4d5 5s2 (6S5/2), which is taken. Sg (106) to Og (118) have no measured
 configuration; they take the Aufbau (Madelung) order, which for them is the configuration the
 predictions give ([Rn] 5f14 6d4..10 7s2, then 7p1..6).
 
@@ -17,7 +18,7 @@ import xml.etree.ElementTree as ET
 BODR = "/usr/share/bodr/elements.xml"
 CORES = {"He": "1s2", "Ne": "He 2s2 2p6", "Ar": "Ne 3s2 3p6", "Kr": "Ar 3d10 4s2 4p6",
          "Xe": "Kr 4d10 5s2 5p6", "Rn": "Xe 4f14 5d10 6s2 6p6"}
-CORRECTIONS = {41: "Kr 4d4 5s1"}
+CORRECTIONS = {41: "Kr 4d4 5s1", 43: "Kr 4d5 5s2"}
 CAPACITY = {"s": 2, "p": 6, "d": 10, "f": 14}
 
 
@@ -67,7 +68,7 @@ def main():
         shells = shells_of(source[z]) if z in source else madelung(z)
         if sum(shells) != z:
             sys.exit(f"element {z}: {source.get(z)!r} holds {sum(shells)} electrons")
-        origin = "" if z in source else "  // Aufbau order"
+        origin = "" if z in source else " // Aufbau order"
         values = ", ".join(str(count) for count in shells)
         print(f'    QTest::newRow("{z}") << {z} << Counts{{{values}}};{origin}')
 
