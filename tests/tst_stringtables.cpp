@@ -62,7 +62,7 @@ void TestStringTables::names_data() {
 
     QTest::newRow("H") << 1 << "Wasserstoff"
                        << "Hydrogenium";
-    QTest::newRow("Cr") << 24 << "Chromium"
+    QTest::newRow("Cr") << 24 << "Chrom"
                         << "Chromos";
     QTest::newRow("Mo, an umlaut") << 42 << "Molybdän"
                                    << "Molybdos";
