@@ -76,7 +76,7 @@ void TestListing::detailLines_data() {
                "Schmelztemperatur\t-259°C",
                "Siedetemperatur\t-253°C",
                "englischer Name\tHydrogen",
-               "französischer Name\tHydrogéne",
+               "französischer Name\tHydrogène",
                "Orbitalbelegung (Grundzustand)\t1s = 1",
                "\t2s = 0    2p = 0",
                "\t3s = 0    3p = 0    3d = 0",
@@ -85,7 +85,7 @@ void TestListing::detailLines_data() {
                "\t6s = 0    6p = 0    6d = 0",
                "\t7s = 0    7p = 0",
            });
-    QTest::newRow("He: electronegativity 0 shown, English name \"-\" left out")
+    QTest::newRow("He: electronegativity 0 shown")
         << 2 << "  2  Helium : He"
         << Texts({
                "lateinischer Name\tHelium",
@@ -97,6 +97,7 @@ void TestListing::detailLines_data() {
                "Dichte\t0.1785 g/l",
                "Schmelztemperatur\t-272°C",
                "Siedetemperatur\t-269°C",
+               "englischer Name\tHelium",
                "französischer Name\tHélium",
                "Orbitalbelegung (Grundzustand)\t1s = 2",
                "\t2s = 0    2p = 0",
@@ -170,7 +171,7 @@ void TestListing::detailLines_data() {
                "\t6s = 2    6p = 0    6d = 0",
                "\t7s = 0    7p = 0",
            });
-    QTest::newRow("Rf: unknown density and temperatures, no foreign names")
+    QTest::newRow("Rf: unknown density and temperatures")
         << 104 << "  104  Rutherfordium : Rf"
         << Texts({
                "lateinischer Name\tRutherfordium",
@@ -182,6 +183,8 @@ void TestListing::detailLines_data() {
                "Dichte\tunbekannt",
                "Schmelztemperatur\tunbekannt",
                "Siedetemperatur\tunbekannt",
+               "englischer Name\tRutherfordium",
+               "französischer Name\tRutherfordium",
                "Orbitalbelegung (Grundzustand)\t1s = 2",
                "\t2s = 2    2p = 6",
                "\t3s = 2    3p = 6    3d = 10",
@@ -212,7 +215,7 @@ void TestListing::detailLines_data() {
                "\t6s = 2    6p = 6    6d = 10",
                "\t7s = 2    7p = 5",
            });
-    QTest::newRow("Th: English \"-\" and French \"+\" left out")
+    QTest::newRow("Th: an actinide without 5f electrons")
         << 90 << "  90  Thorium : Th"
         << Texts({
                "lateinischer Name\tThorium",
@@ -224,6 +227,8 @@ void TestListing::detailLines_data() {
                "Dichte\t11.72 g/cm³",
                "Schmelztemperatur\t1755°C",
                "Siedetemperatur\t4787°C",
+               "englischer Name\tThorium",
+               "französischer Name\tThorium",
                "Orbitalbelegung (Grundzustand)\t1s = 2",
                "\t2s = 2    2p = 6",
                "\t3s = 2    3p = 6    3d = 10",

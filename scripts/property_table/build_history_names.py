@@ -16,9 +16,14 @@ from sections import SYMBOLS
 # One row per element: (Zeit, franz, span, engl).
 # Zeit: year of isolation or recognition as German references give it; the
 # heavy elements carry the year of their first reported synthesis.
+# English names: IUPAC, Nomenclature of Inorganic Chemistry (Red Book 2005), Table I, with the
+# names of 2016 below; He, Th and Rf have theirs there too. French: "hydrogène" with a grave
+# accent, as the Société chimique de France's periodic table and the Larousse write it; Th and Rf
+# are "thorium" and "rutherfordium" there. Spanish Rf: "rutherfordio" (Real Academia Española,
+# Diccionario de la lengua española).
 TABLE = [
-    ("1766, Cavendish", "Hydrogéne", "Hidrógeno", "Hydrogen"),
-    ("1895, Ramsay, Cleve, Langlet", "Hélium", "Helio", "-"),
+    ("1766, Cavendish", "Hydrogène", "Hidrógeno", "Hydrogen"),
+    ("1895, Ramsay, Cleve, Langlet", "Hélium", "Helio", "Helium"),
     ("1817, Arfvedson", "Lithium", "Litio", "Lithium"),
     ("1798, Vauquelin", "Béryllium", "Berilio", "Beryllium"),
     ("1808, Gay-Lussac, Thénard, Davy", "Bore", "Boro", "Boron"),
@@ -107,7 +112,7 @@ TABLE = [
     ("1939, Perey", "Francium", "Francio", "Francium"),
     ("1898, Ehepaar Curie", "Radium", "Radio", "Radium"),
     ("1899, Debierne", "Actinium", "Actinio", "Actinium"),
-    ("1828, Berzelius", "+", "Torio", "-"),
+    ("1828, Berzelius", "Thorium", "Torio", "Thorium"),
     ("1917, Hahn, Meitner", "Protactinium", "Protactinio", "Protactinium"),
     ("1789, Klaproth", "Uranium", "Uranio", "Uranium"),
     ("1940, McMillan, Abelson", "Neptunium", "Neptunio", "Neptunium"),
@@ -121,7 +126,8 @@ TABLE = [
     ("1955, Ghiorso, Harvey, Choppin, Thompson, Seaborg", "Mendélévium", "Mendelevio", "Mendelevium"),
     ("1958, Ghiorso, Sikkeland, Walton, Seaborg", "Nobélium", "Nobelio", "Nobelium"),
     ("1961, Ghiorso, Sikkeland, Larsh, Latimer", "Lawrencium", "Laurencio", "Lawrencium"),
-    ("1964, UdSSR-Gruppe", "-", "-", "-"),
+    # Rf: named by IUPAC in 1997 (Pure Appl. Chem. 69 (1997) 2471).
+    ("1964, UdSSR-Gruppe", "Rutherfordium", "Rutherfordio", "Rutherfordium"),
     ("1967, UdSSR-Gruppe", "Dubnium", "Dubnio", "Dubnium"),
     ("1974, Berkeley-Gruppe", "Seaborgium", "Seaborgio", "Seaborgium"),
     ("1981, GSI Darmstadt", "Bohrium", "Bohrio", "Bohrium"),
@@ -222,23 +228,21 @@ def check():
         expect(0 <= year(col(z, 0)) <= 2010, "year range %d" % z)
 
     # Name sections.
-    expect(col(1, 1) == "Hydrogéne" and col(26, 1) == "Fer", "franz H/Fe")
-    expect(col(90, 1) == "+" and col(104, 1) in ("-", "+"), "franz Th/Rf")
+    expect(col(1, 1) == "Hydrogène" and col(26, 1) == "Fer", "franz H/Fe")
+    expect(col(90, 1) == "Thorium" and col(104, 1) == "Rutherfordium", "franz Th/Rf")
     expect(col(3, 2) == "Litio", "span Li")
     expect(col(1, 3) == "Hydrogen" and col(50, 3) == "Tin", "engl H/Sn")
-    for z in (2, 90, 104):
-        expect(col(z, 3) == "-", "engl %d must be -" % z)
+    for z, name in ((2, "Helium"), (90, "Thorium"), (104, "Rutherfordium")):
+        expect(col(z, 3) == name, "engl %d must be %s" % (z, name))
     for k in (1, 2, 3):
         for z in range(1, 119):
             expect(col(z, k) != "", "empty name %d/%d" % (z, k))
     expect(col(118, 3) == "Oganesson" and col(117, 3) == "Tennessine", "engl 117/118")
     expect(not any(v.startswith("Unun") for row in TABLE for v in row), "systematic name left")
-    # No name given at the same elements of 104..118 in [franz] and [engl].
-    for z in range(104, 119):
-        expect((col(z, 1) in ("-", "+")) == (col(z, 3) == "-"), "franz/engl agree at %d" % z)
-    expect([z for z in range(1, 119) if col(z, 1) in ("-", "+")] == [90, 104], "franz placeholders")
-    expect([z for z in range(1, 119) if col(z, 3) == "-"] == [2, 90, 104], "engl placeholders")
-    expect([z for z in range(1, 119) if col(z, 2) == "-"] == [104], "span placeholders")
+    # Every element has its name in every language; "-" and "+" would leave a name out.
+    for k, section in ((1, "franz"), (2, "span"), (3, "engl")):
+        for z in range(1, 119):
+            expect(col(z, k) not in ("-", "+"), "%s %d has no name" % (section, z))
     return errors
 
 
