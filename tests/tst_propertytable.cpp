@@ -348,7 +348,7 @@ void TestPropertyTable::fixedLines_data() {
     row("[Agg2]", "33", "817/613");
     row("[Agg2]", "35", "-7/58");
     row("[Agg2]", "80", "-39/357");
-    row("[Agg2]", "91", "1230/4000");
+    row("[Agg2]", "91", "1568/4000");
     row("[Agg2]", "97", "986/-");
     row("[Agg2]", "100..118", "-/-");
     row("[]", "1", "1");
@@ -437,10 +437,12 @@ void TestPropertyTable::meltBoilPairRepeatsTheTemperatures() {
     const PropertySection boil = Section("[SiTemp]");
     const PropertySection pair = Section("[Agg2]");
     for (int z = 1; z <= kElementCount; ++z) {
-        if (z == 91)
-            continue; // "1230/4000" stands on its own
-        QCOMPARE(QString::fromUtf8(pair.Line(z)),
-                 QString::fromUtf8(melt.Line(z)) + "/" + QString::fromUtf8(boil.Line(z)));
+        const QString line = QString::fromUtf8(pair.Line(z));
+        if (z == 91) { // the boiling point that "[SiTemp]" lacks
+            QCOMPARE(line.section('/', 0, 0), QString::fromUtf8(melt.Line(z)));
+            continue;
+        }
+        QCOMPARE(line, QString::fromUtf8(melt.Line(z)) + "/" + QString::fromUtf8(boil.Line(z)));
     }
 }
 

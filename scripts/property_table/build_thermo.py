@@ -106,7 +106,9 @@ DATA = [
     (88, "Ra", "5", "700", "1140", "f"),
     (89, "Ac", "10.07", "1051", "3197", "f"),
     (90, "Th", "11.72", "1755", "4787", "f"),
-    (91, "Pa", "15.37", "1230", "-", "f"),
+    # Pa melts at 1568 degC (CRC Handbook of Chemistry and Physics, melting points of the
+    # elements; bodr: 1845 K, 1572 degC); the 1230 degC of older tables is far off.
+    (91, "Pa", "15.37", "1568", "-", "f"),
     (92, "U", "18.95", "1135", "4134", "f"),
     (93, "Np", "20.25", "639", "3902", "k"),
     (94, "Pu", "19.84", "640", "3232", "k"),
@@ -120,8 +122,9 @@ DATA = [
 for _z in range(100, 119):
     DATA.append((_z, "", "-", "-", "-", "k"))
 
-# Element 91 keeps a boiling point in [Agg2] although [SiTemp] has none.
-AGG2_EXCEPTIONS = {91: "1230/4000"}
+# Element 91 keeps a boiling point in [Agg2] although [SiTemp] has none: 4000 degC, within 1 %
+# of bodr's 4300 K (4027 degC). Its melting point is [STEmp]'s, as for every element.
+AGG2_BOILING = {91: "4000"}
 
 NUMBER = re.compile(r"^ *[+-]?[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
 INTEGER = re.compile(r"^-?[0-9]+$")
@@ -148,7 +151,7 @@ def build():
     melt = [row[3] for row in DATA]
     boil = [row[4] for row in DATA]
     agg = [row[5] for row in DATA]
-    agg2 = [AGG2_EXCEPTIONS.get(z, f"{m}/{b}")
+    agg2 = [f"{m}/{AGG2_BOILING.get(z, b)}"
             for z, m, b in zip(range(1, 119), melt, boil)]
     return {"06-Dichte": dens, "07-STEmp": melt, "08-SiTemp": boil,
             "26-Agg": agg, "32-Agg2": agg2}
@@ -232,12 +235,12 @@ def check(sec):
         ("06-Dichte", 26, "7.86"), ("06-Dichte", 87, "-"),
         ("06-Dichte", 117, "-"),
         ("07-STEmp", 1, "-259"), ("07-STEmp", 29, "1083"),
-        ("07-STEmp", 80, "-39"), ("07-STEmp", 91, "1230"),
+        ("07-STEmp", 80, "-39"), ("07-STEmp", 91, "1568"),
         ("08-SiTemp", 1, "-253"), ("08-SiTemp", 29, "2595"),
         ("32-Agg2", 1, "-259/-253"), ("32-Agg2", 80, "-39/357"),
         ("32-Agg2", 31, "30/2400"), ("32-Agg2", 35, "-7/58"),
         ("32-Agg2", 33, "817/613"), ("32-Agg2", 97, "986/-"),
-        ("32-Agg2", 100, "-/-"), ("32-Agg2", 91, "1230/4000"),
+        ("32-Agg2", 100, "-/-"), ("32-Agg2", 91, "1568/4000"),
         ("32-Agg2", 117, "-/-"),
     ]
     for name, z, want in fixed:
