@@ -305,7 +305,11 @@ void TestClassify::stateOfMatter_data() {
     QTest::addColumn<int>("klass");
 
     QTest::newRow("hydrogen at 20 gaseous") << 1 << "-259/-253" << 20.0 << 3;
-    QTest::newRow("gallium at 20 solid") << 31 << "30/2400" << 20.0 << 1;
+    QTest::newRow("gallium at 20 solid") << 31 << "30/2205" << 20.0 << 1;
+    QTest::newRow("gallium at 2204 liquid") << 31 << "30/2205" << 2204.0 << 2;
+    QTest::newRow("gallium at its boiling point gaseous") << 31 << "30/2205" << 2205.0 << 3;
+    QTest::newRow("protactinium at 1400 solid") << 91 << "1568/4000" << 1400.0 << 1;
+    QTest::newRow("protactinium at its melting point liquid") << 91 << "1568/4000" << 1568.0 << 2;
     QTest::newRow("bromine at 20 liquid") << 35 << "-7/58" << 20.0 << 2;
     QTest::newRow("mercury at 20 liquid") << 80 << "-39/357" << 20.0 << 2;
     QTest::newRow("mercury at -40 solid") << 80 << "-39/357" << -40.0 << 1;

@@ -104,7 +104,8 @@ DATA = [
     (82, "Pb", "1.55", "18", "233", "7.417", "15.032", "31.937"),
     (83, "Bi", "1.67", "19", "202", "7.286", "16.69", "25.56"),
     (84, "Po", "1.76", "20", "200", "8.414", "-", "-"),
-    # At: measured 2013 value; the installed table has none.
+    # At: 9.31751 eV, measured by laser spectroscopy (Rothe et al., Nat. Commun. 4 (2013) 1835);
+    # bodr has none.
     (85, "At", "1.90", "22", "220", "9.318", "-", "-"),
     (86, "Rn", "0", "0", "-", "10.749", "-", "-"),
     (87, "Fr", "0.86", "7", "070", "4.073", "-", "-"),
@@ -127,7 +128,8 @@ DATA = [
     (103, "Lr", "0", "13", "-", "4.9", "-", "-"),
 ]
 # 104..118 have no values (Ts, 117, like its neighbours), and [EN2] ends
-# at 116 (None marks the missing lines of 117 and 118).
+# at 116 (None marks the missing lines of 117 and 118). bodr's 6.0 eV for Rf is a calculated
+# estimate, not a measurement, and is not taken.
 for _z in range(104, 119):
     DATA.append((_z, "", "0", "0", None if _z >= 117 else "-", "-", "-", "-"))
 

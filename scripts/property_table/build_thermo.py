@@ -15,6 +15,10 @@ import sections
 # Density: g/cm3 for solids and liquids; gases negative, magnitude in g/l
 # at 0 degC and 1013 hPa. Temperatures in whole degC.
 # State: f solid, l liquid, g gas, k artificial (Tc, Pm, 93..118).
+# The values agree with bodr's melting and boiling points (within 2 % in kelvin or 10 K), with the
+# CRC Handbook's densities (within 3 %) and, for the gases, with the ideal gas at 0 degC; see
+# compare_references.py. Where they do not, or where only one side has a value, the note beside
+# the value says why.
 DATA = [
     (1, "H", "-0.089", "-259", "-253", "g"),
     (2, "He", "-0.1785", "-272", "-269", "g"),
@@ -46,7 +50,9 @@ DATA = [
     (28, "Ni", "8.90", "1453", "2732", "f"),
     (29, "Cu", "8.96", "1083", "2595", "f"),
     (30, "Zn", "7.13", "420", "907", "f"),
-    (31, "Ga", "5.90", "30", "2400", "f"),
+    # Ga boils at 2478 K (bodr), 2205 degC; the CRC Handbook gives 2229 degC. The 2400 degC
+    # of older tables lies 200 K above both.
+    (31, "Ga", "5.90", "30", "2205", "f"),
     (32, "Ge", "5.32", "938", "2834", "f"),
     (33, "As", "5.73", "817", "613", "f"),  # sublimes at 613 degC
     (34, "Se", "4.79", "221", "685", "f"),
@@ -99,10 +105,14 @@ DATA = [
     (81, "Tl", "11.85", "304", "1473", "f"),
     (82, "Pb", "11.35", "327", "1750", "f"),
     (83, "Bi", "9.75", "271", "1564", "f"),
-    (84, "Po", "9.32", "254", "962", "f"),
-    (85, "At", "6.35", "302", "337", "f"),  # density: predicted value
+    (84, "Po", "9.32", "254", "962", "f"),  # boiling point: CRC Handbook; bodr has none
+    # At: no density was ever measured; 6.35 g/cm3 is the predicted density of the metal
+    # (Hermann, Hoffmann, Ashcroft, Phys. Rev. Lett. 111 (2013) 116404).
+    (85, "At", "6.35", "302", "337", "f"),
     (86, "Rn", "-9.73", "-71", "-62", "g"),
     (87, "Fr", "-", "27", "677", "f"),
+    # Ra, Ac and Cf: densities as the CRC Handbook's later editions and WebElements give them;
+    # the 80th edition that python3-periodictable carries has none.
     (88, "Ra", "5", "700", "1140", "f"),
     (89, "Ac", "10.07", "1051", "3197", "f"),
     (90, "Th", "11.72", "1755", "4787", "f"),
@@ -114,11 +124,14 @@ DATA = [
     (94, "Pu", "19.84", "640", "3232", "k"),
     (95, "Am", "13.67", "1176", "2607", "k"),
     (96, "Cm", "13.51", "1347", "3110", "k"),
+    # Bk, Cf: no boiling point is known; bodr's 983 K and 1173 K lie at or below their melting
+    # points and are not taken.
     (97, "Bk", "14", "986", "-", "k"),
     (98, "Cf", "15.1", "899", "-", "k"),
     (99, "Es", "-", "857", "-", "k"),
 ]
-# 100..118 have no measured values (Ts, 117, like its neighbours).
+# 100..118 have no measured values (Ts, 117, like its neighbours); bodr's melting points of
+# Fm..Lr (1800, 1100, 1100 and 1900 K) are estimates and are not taken.
 for _z in range(100, 119):
     DATA.append((_z, "", "-", "-", "-", "k"))
 
@@ -238,7 +251,7 @@ def check(sec):
         ("07-STEmp", 80, "-39"), ("07-STEmp", 91, "1568"),
         ("08-SiTemp", 1, "-253"), ("08-SiTemp", 29, "2595"),
         ("32-Agg2", 1, "-259/-253"), ("32-Agg2", 80, "-39/357"),
-        ("32-Agg2", 31, "30/2400"), ("32-Agg2", 35, "-7/58"),
+        ("32-Agg2", 31, "30/2205"), ("32-Agg2", 35, "-7/58"),
         ("32-Agg2", 33, "817/613"), ("32-Agg2", 97, "986/-"),
         ("32-Agg2", 100, "-/-"), ("32-Agg2", 91, "1568/4000"),
         ("32-Agg2", 117, "-/-"),
