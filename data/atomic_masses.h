@@ -126,7 +126,7 @@ inline constexpr std::array<AtomicMass, 118> kAtomicMasses{{
     {"268", 26800000, true},     // 105 Db
     {"269", 26900000, true},     // 106 Sg
     {"270", 27000000, true},     // 107 Bh
-    {"277", 27700000, true},     // 108 Hs
+    {"269", 26900000, true},     // 108 Hs
     {"278", 27800000, true},     // 109 Mt
     {"281", 28100000, true},     // 110 Ds
     {"282", 28200000, true},     // 111 Rg

@@ -81,6 +81,7 @@ void TestMolarMass::atomicMasses_data() {
     QTest::newRow("Po") << 84 << "209" << true;
     QTest::newRow("U") << 92 << "238.03" << false;
     QTest::newRow("Lr") << 103 << "266" << true;
+    QTest::newRow("Hs, not the single-event isomer 277") << 108 << "269" << true;
     QTest::newRow("Og") << 118 << "294" << true;
 }
 

@@ -77,11 +77,17 @@ CIAAW_2021 = {
 }
 
 # Mass numbers of the longest-lived isotope where NUBASE2020 (Kondev et al., Chin. Phys. C 45
-# (2021) 030001) names another than bodr does: isotopes found or measured since.
+# (2021) 030001) names another than bodr does: isotopes found or measured since, and isomers
+# whose half-life rests on a single decay event, which NUBASE2020 does not count. Every other mass
+# number of bodr was held against NUBASE2020 and is its longest-lived isotope (Tc 97, Pm 145,
+# Po 209, At 210, Rn 222, Fr 223, Ra 226, Ac 227, Np 237, Pu 244, Am 243, Cm 247, Bk 247,
+# Cf 251, Es 252, Fm 257, Md 258, No 259, Rf 267, Bh 270, Ds 281, Rg 282, Cn 285, Fl 289,
+# Lv 293, Ts 294, Og 294).
 LONGEST_LIVED = {
     "Lr": 266,  # 11 h; bodr 262
     "Db": 268,  # 16 h; bodr 270
     "Sg": 269,  # 14 min; bodr 271
+    "Hs": 269,  # some 10 s (ENSDF: 9.7 s); bodr 277, from the single event of the isomer 277mHs
     "Mt": 278,  # 4.5 s; bodr 276
     "Nh": 286,  # 9.5 s; bodr 285
     "Mc": 290,  # 0.65 s; bodr 289
