@@ -88,7 +88,7 @@ inline constexpr std::array<AtomicMass, 118> kAtomicMasses{{
     {"164.93", 16493000, false}, // 67 Ho
     {"167.26", 16726000, false}, // 68 Er
     {"168.93", 16893000, false}, // 69 Tm
-    {"173.04", 17304000, false}, // 70 Yb
+    {"173.05", 17305000, false}, // 70 Yb
     {"174.97", 17497000, false}, // 71 Lu
     {"178.49", 17849000, false}, // 72 Hf
     {"180.95", 18095000, false}, // 73 Ta

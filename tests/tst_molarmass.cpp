@@ -77,6 +77,7 @@ void TestMolarMass::atomicMasses_data() {
     QTest::newRow("Mo") << 42 << "95.95" << false;
     QTest::newRow("Tc") << 43 << "97" << true;
     QTest::newRow("Pm") << 61 << "145" << true;
+    QTest::newRow("Yb, 173.045 rounded up") << 70 << "173.05" << false;
     QTest::newRow("Pb") << 82 << "207.2" << false;
     QTest::newRow("Po") << 84 << "209" << true;
     QTest::newRow("U") << 92 << "238.03" << false;

@@ -5,8 +5,10 @@ Source: Debian's bodr 10 (Blue Obelisk Data Repository, /usr/share/bodr/elements
 with its "errorValue"), transcribed below as BODR, updated to the IUPAC standard atomic weights
 of CIAAW 2021 (Prohaska et al., Pure Appl. Chem. 94 (2022) 573) where those changed since bodr's
 release (CIAAW_2021 below), and abridged as school tables print them: five significant figures,
-or fewer where the value is given to fewer (Zn 65.38, Pb 207.2); the interval elements take
-their conventional values (H 1.008, C 12.011, O 15.999, Cl 35.45). Elements without a standard
+or fewer where the value is given to fewer (Zn 65.38, Pb 207.2), a 5 in the sixth figure rounding
+up as in CIAAW's published table of abridged standard atomic weights (Yb 173.045 gives 173.05,
+V 50.9415 gives 50.942; no other value has a 5 there); the interval elements take their
+conventional values (H 1.008, C 12.011, O 15.999, Cl 35.45). Elements without a standard
 atomic weight take the mass number of their longest-lived known isotope (NUBASE2020 where it
 differs from bodr, LONGEST_LIVED below) and are marked as such.
 
@@ -14,7 +16,7 @@ differs from bodr, LONGEST_LIVED below) and are marked as such.
     python3 scripts/atomic_masses/build.py --check    fails unless the file is what it writes
     python3 scripts/atomic_masses/build.py --bodr     compares BODR with the installed bodr
 """
-from decimal import ROUND_HALF_EVEN, Decimal
+from decimal import ROUND_HALF_UP, Decimal
 import os
 import sys
 
@@ -101,17 +103,19 @@ SCHOOL = {
     "Ca": "40.078", "Fe": "55.845", "Cu": "63.546", "Zn": "65.38", "Br": "79.904",
     "Ag": "107.87", "I": "126.90", "Ba": "137.33", "Au": "196.97", "Hg": "200.59",
     "Pb": "207.2", "U": "238.03", "Se": "78.971", "Mo": "95.95", "Tc": "97", "Po": "209",
+    "V": "50.942", "Yb": "173.05", "Hs": "269",
 }
 
 
 def abridged(text):
-    """The value to five significant figures, or as given where it has fewer."""
+    """The value to five significant figures, or as given where it has fewer; half up, as the
+    published abridged table rounds."""
     value = Decimal(text)
     digits = len(value.as_tuple().digits)
     if digits <= 5:
         return text
     exponent = value.adjusted() - 4  # the place of the fifth significant figure
-    return str(value.quantize(Decimal(1).scaleb(exponent), rounding=ROUND_HALF_EVEN))
+    return str(value.quantize(Decimal(1).scaleb(exponent), rounding=ROUND_HALF_UP))
 
 
 def build():
