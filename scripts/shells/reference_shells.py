@@ -5,9 +5,9 @@ Repository, /usr/share/bodr/elements.xml, package version 10-2).
 
 bodr 10 holds configurations up to Db (105). It writes Nb as "Kr 4d4", 40 electrons; the 5s1 it
 lacks is added, as the handbooks give Nb [Kr] 4d4 5s1. It writes Tc as "Kr 4d6 5s1"; the NIST
-Atomic Spectra Database gives the ground level of Tc I as [Kr] 4d5 5s2 (6S5/2), which is taken. Sg (106) to Og (118) have no measured
-configuration; they take the Aufbau (Madelung) order, which for them is the configuration the
-predictions give ([Rn] 5f14 6d4..10 7s2, then 7p1..6).
+Atomic Spectra Database gives the ground level of Tc I as [Kr] 4d5 5s2 (6S5/2), which is taken.
+Sg (106) to Og (118) have no measured configuration; they take the Aufbau (Madelung) order, which
+for them is the configuration the predictions give ([Rn] 5f14 6d4..10 7s2, then 7p1..6).
 
 Run: python3 scripts/shells/reference_shells.py > rows.txt, paste the rows into ShellsOfAllElements_data.
 """
