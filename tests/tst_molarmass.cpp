@@ -362,6 +362,11 @@ void TestMolarMass::errors_data() {
         << "mehrdeutig: meinten Sie Na⁺, das Natrium(I)-Ion? Eine Ladung steht nach „^“, einem "
            "Leerzeichen oder hochgestellt: Na^1+"
         << 2 << 2;
+    QTest::newRow("ion after a leading count")
+        << QByteArray("2(NH4)2+")
+        << "mehrdeutig: meinten Sie 2(NH₄)²⁺? Eine Ladung steht nach „^“, einem Leerzeichen oder "
+           "hochgestellt: 2(NH4)^2+"
+        << 6 << 6;
     QTest::newRow("SO42- reads two ways")
         << QByteArray("SO42-")
         << "mehrdeutig: meinten Sie SO₄²⁻? Eine Ladung steht nach „^“, einem Leerzeichen oder "

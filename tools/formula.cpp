@@ -572,9 +572,13 @@ bool Reader::Charge(int& charge) {
 // element; then how to type it.
 std::string Reader::Ambiguous(std::size_t unitStart, std::size_t sign) const {
     std::string meant;
-    for (std::size_t k = begin_; k + 1 < sign; ++k)
-        meant += c_[k].kind == Kind::Digit ? std::string(Subscript(c_[k].digit))
-                                           : std::string(Bytes(k, k + 1));
+    bool count = false; // digits after a symbol or bracket; a leading count stays as typed
+    for (std::size_t k = begin_; k + 1 < sign; ++k) {
+        const Kind kind = c_[k].kind;
+        count = kind == Kind::Digit ? count : IsLetter(c_[k]) || kind == Kind::Close;
+        meant += kind == Kind::Digit && count ? std::string(Subscript(c_[k].digit))
+                                              : std::string(Bytes(k, k + 1));
+    }
     const int magnitude = c_[sign - 1].digit;
     if (magnitude != 1)
         meant += Superscript(magnitude);
