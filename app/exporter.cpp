@@ -141,7 +141,8 @@ struct Options {
                                  "Gibt die molare Masse der Formel <FORMEL> aus, etwa "
                                  "CuSO4\u00B75H2O oder [Fe(CN)6]4-, mit den Massenanteilen der "
                                  "Elemente, und endet. Die erste Zeile lautet M(FORMEL) = ... "
-                                 "g/mol; eine ung\u00FCltige Formel endet mit 1.",
+                                 "g/mol, ohne ein Zustandssymbol wie (aq); eine ung\u00FCltige "
+                                 "Formel endet mit 1.",
                                  "FORMEL"};
     QCommandLineOption mass{"mass",
                             "Masse in Gramm zu --molar-mass, mit Dezimalkomma oder -punkt: gibt "

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace pse::app {
 namespace {
@@ -128,12 +129,18 @@ void MolarMassWindow::Update() {
         AnnounceAfterTyping(error);
     } else {
         errorMark->hide();
-        // "M(H2O) = 18,02 g/mol" read out as words; the pupil knows the formula just typed.
+        // "M(H2O) = 18,02 g/mol" read out as words; the pupil knows the formula just typed. What
+        // may make the value other than meant is told with it: a mass number and the hints.
         const QString line = lines.value(0);
         const qsizetype equals = line.indexOf(QStringLiteral(" = "));
-        AnnounceAfterTyping(QStringLiteral("Molare Masse ") +
-                            line.mid(equals < 0 ? 0 : equals + 3)
-                                .replace(QStringLiteral("g/mol"), QStringLiteral("Gramm pro Mol")));
+        QString told = QStringLiteral("Molare Masse ") +
+                       line.mid(equals < 0 ? 0 : equals + 3)
+                           .replace(QStringLiteral("g/mol"), QStringLiteral("Gramm pro Mol"));
+        for (const QString& note : std::as_const(lines))
+            if (note.startsWith(QStringLiteral("* ")) ||
+                note.startsWith(QStringLiteral("Hinweis: ")))
+                told += QStringLiteral(". ") + note.mid(note.startsWith(u'*') ? 2 : 0);
+        AnnounceAfterTyping(told);
     }
 }
 

@@ -33,6 +33,9 @@ const std::vector<Case>& Formulas() {
         {"32 brackets deep", std::string(32, '(') + "H" + Repeated(")2", 64)},
         {"misspelt at the end", Repeated("NaCl", 990) + "NaCL"},
         {"unclosed at the end", Repeated("Ca(OH)2", 990) + "("},
+        // The slips are read again mended: the whole formula twice.
+        {"I for l throughout", Repeated("NaCI", 990)},
+        {"0 for O throughout", Repeated("H20", 990)},
     };
     return formulas;
 }
@@ -44,7 +47,7 @@ void BM_MolarMass(benchmark::State& state) {
         benchmark::DoNotOptimize(CalculateMolarMass(formula.formula));
     state.SetBytesProcessed(state.iterations() * std::int64_t(formula.formula.size()));
 }
-BENCHMARK(BM_MolarMass)->DenseRange(0, 7);
+BENCHMARK(BM_MolarMass)->DenseRange(0, 9);
 
 // What the window shows after a keystroke: the reading, the weighing and the lines.
 void BM_MolarMassText(benchmark::State& state) {
@@ -55,6 +58,6 @@ void BM_MolarMassText(benchmark::State& state) {
         benchmark::DoNotOptimize(MolarMassLines(formula.formula, result, 10.0));
     }
 }
-BENCHMARK(BM_MolarMassText)->DenseRange(0, 7);
+BENCHMARK(BM_MolarMassText)->DenseRange(0, 9);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The formula reader on any bytes: it never crashes, answers with exactly one of a result and an
 // error, points an error at a character boundary within the input, and a formula it reads weighs
 // more than nothing, with counts within their bounds and shares that add up to the whole and to
-// 100 %. Any breach aborts.
+// 100 %, whose hints and state symbol point into the input. Any breach aborts.
 #include "formula.h"
 #include "molar_mass.h"
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(sum == mass.mass, "shares do not add up to the mass", text);
     Check(std::abs(fractions - 1.0) < 1e-9, "fractions do not add up to 100 %", text);
+    // A hint points at a character of the input; a state symbol stands there as named.
+    for (const FormulaHint& hint : result.formula->hints)
+        Check(!hint.message.empty() && hint.position.byteOffset < size &&
+                  (static_cast<unsigned char>(text[hint.position.byteOffset]) & 0xC0) != 0x80,
+              "hint outside the input", text);
+    if (const std::optional<StateSymbol>& state = result.formula->state)
+        Check(text.substr(state->position.byteOffset).starts_with(state->symbol),
+              "state symbol elsewhere", text);
     const std::vector<std::string> lines = MolarMassLines(text, result, 1.0);
     Check(!lines.empty() && lines.front().starts_with("M("), "no molar-mass line", text);
     return 0;

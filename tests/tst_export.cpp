@@ -212,6 +212,8 @@ private slots:
     void isotopeChart();
     void calculators_data();
     void calculators();
+    void molarMassNotes_data();
+    void molarMassNotes();
     void listProperties();
     void helpAndVersion();
     void replacesAnExistingFile();
@@ -575,6 +577,51 @@ void TestExport::calculators() {
     QCOMPARE(FilesWritten(), QStringList());
 }
 
+void TestExport::molarMassNotes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("text");
+
+    const QByteArray source =
+        "Atommassen: Standardatomgewichte der IUPAC (CIAAW 2021), gek\xC3\xBCrzt "
+        "wie in Schultabellen\n";
+    QTest::newRow("0 for O: the mass with a hint")
+        << QStringList{"--molar-mass", "H20"}
+        << "M(H20) = 20,16 g/mol\n"
+           "Wasserstoff (H)\t20 \xC3\x97 1,008 g/mol = 20,160 g/mol\t100,00 %\n"
+           "Hinweis: 0 (Null) statt O? meinten Sie H2O?\n" +
+               source;
+    QTest::newRow("pertechnetate in whole g/mol, with an en dash")
+        << QStringList{"--molar-mass", "TcO4\u2013", "--mass", "10"}
+        << "M(TcO4\xE2\x80\x93) = 161 g/mol\n"
+           "Technetium (Tc)\t1 \xC3\x97 97* g/mol = 97* g/mol\t60,25 %\n"
+           "Sauerstoff (O)\t4 \xC3\x97 15,999 g/mol = 63,996 g/mol\t39,75 %\n"
+           "* enth\xC3\xA4lt Tc: Massenzahl des langlebigsten Isotops statt Atommasse, M daher "
+           "auf ganze g/mol\n"
+           "Ladung 1-: die Masse der Elektronen (0,00055 g/mol je Ladung) ist nicht "
+           "ber\xC3\xBC"
+           "cksichtigt\n"
+           "n = m / M = 10 g / 161 g/mol = 0,0621 mol\n" +
+               source;
+    QTest::newRow("a state symbol")
+        << QStringList{"--molar-mass", "NaCl (aq)"}
+        << "M(NaCl) = 58,44 g/mol\n"
+           "Natrium (Na)\t1 \xC3\x97 22,990 g/mol = 22,990 g/mol\t39,34 %\n"
+           "Chlor (Cl)\t1 \xC3\x97 35,45 g/mol = 35,45 g/mol\t60,66 %\n"
+           "(aq): gel\xC3\xB6st in Wasser\n" +
+               source;
+}
+
+// The lines under the value that say what it rests on, as the tool writes them.
+void TestExport::molarMassNotes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, text);
+
+    const Result run = Export(dir_->path(), arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, text);
+}
+
 void TestExport::isotopeChart_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<double>("scale");
@@ -922,6 +969,24 @@ void TestExport::messages_data() {
     QTest::newRow("misspelt formula")
         << QStringList{"--molar-mass", "NaCL"} << 1
         << QByteArray("\xE2\x80\x9ENaCL\xE2\x80\x9C: meinten Sie NaCl? (Zeichen 4)");
+    QTest::newRow("I for l in a formula")
+        << QStringList{"--molar-mass", "HCI"} << 1
+        << QByteArray("\xE2\x80\x9EHCI\xE2\x80\x9C: I (gro\xC3\x9F"
+                      "es i) statt l? meinten Sie HCl? (Zeichen 3)");
+    QTest::newRow("a coefficient before a formula")
+        << QStringList{"--molar-mass", "2H2O"} << 1
+        << QByteArray("\xE2\x80\x9E"
+                      "2H2O\xE2\x80\x9C: 2 ist ein Koeffizient: M(H2O) = 18,02 g/mol (Zeichen 1)");
+    QTest::newRow("an equation")
+        << QStringList{"--molar-mass", "NaCl + H2O"} << 1
+        << QByteArray("\xE2\x80\x9ENaCl + H2O\xE2\x80\x9C: eine Formel, keine "
+                      "Reaktionsgleichung: jeden Stoff f\xC3\xBCr sich eingeben (Zeichen 6)");
+    QTest::newRow("Fe3+ offered as the ion")
+        << QStringList{"--molar-mass", "Fe3+"} << 1
+        << QByteArray("\xE2\x80\x9E"
+                      "Fe3+\xE2\x80\x9C: mehrdeutig: meinten Sie Fe\xC2\xB3\xE2\x81\xBA, das "
+                      "Eisen(III)-Ion? Eine Ladung steht nach \xE2\x80\x9E^\xE2\x80\x9C, einem "
+                      "Leerzeichen oder hochgestellt: Fe^3+ (Zeichen 3)");
     QTest::newRow("%1 in a formula")
         << QStringList{"--molar-mass", "Ca(%1"} << 1
         << QByteArray("\xE2\x80\x9E"

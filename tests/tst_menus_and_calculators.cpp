@@ -1,5 +1,6 @@
 // The window's menu bar and the two tools it opens: the molar mass of a formula and the bond type
 // of two elements.
+#include "announcer.h"
 #include "atom_window.h"
 #include "bond_window.h"
 #include "find_child.h"
@@ -60,6 +61,8 @@ private slots:
     void molarMassFollowsTyping_data();
     void molarMassFollowsTyping();
     void molarMassMarksTheError();
+    void molarMassTellsWhatMayMisleadIt_data();
+    void molarMassTellsWhatMayMisleadIt();
     void tableClickAppendsToTheFormula();
     void atomAndTrendsFollowTheTable();
     void bondStartsFromTheSelectionAndTakesClicks();
@@ -327,6 +330,29 @@ void TestMenusAndCalculators::molarMassFollowsTyping_data() {
                                 << ""
                                 << "NaCL: meinten Sie NaCl? (Zeichen 4)"
                                 << "NaCl";
+    QTest::newRow("0 for O, a hint under the result")
+        << "H20"
+        << ""
+        << "M(H20) = 20,16 g/mol"
+        << "Hinweis: 0 (Null) statt O? meinten Sie H2O?";
+    QTest::newRow("I for l, refused")
+        << "HCI"
+        << ""
+        << "HCI: I (gro\u00DFes i) statt l? meinten Sie HCl? (Zeichen 3)"
+        << "HCl";
+    QTest::newRow("a coefficient")
+        << "2H2O"
+        << ""
+        << "2H2O: 2 ist ein Koeffizient: M(H2O) = 18,02 g/mol (Zeichen 1)"
+        << "Koeffizient";
+    QTest::newRow("a state") << "NaCl(aq)"
+                             << ""
+                             << "M(NaCl) = 58,44 g/mol"
+                             << "(aq): gel\u00F6st in Wasser";
+    QTest::newRow("a mass number") << "TcO4-"
+                                   << "10"
+                                   << "M(TcO4-) = 161 g/mol"
+                                   << "n = m / M = 10 g / 161 g/mol = 0,0621 mol";
 }
 
 // The result follows each keystroke, one character at a time.
@@ -355,6 +381,29 @@ void TestMenusAndCalculators::molarMassMarksTheError() {
     QTest::keyClick(Child<QLineEdit>(*window, "formulaInput"), Qt::Key_ParenRight);
     QVERIFY(!mark->isVisible());
     QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Ca(OH2)) = ")));
+}
+
+void TestMenusAndCalculators::molarMassTellsWhatMayMisleadIt_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a hint") << "H20"
+                            << "Molare Masse 20,16 Gramm pro Mol. Hinweis: 0 (Null) statt O? "
+                               "meinten Sie H2O?";
+    QTest::newRow("a mass number") << "TcO4-"
+                                   << "Molare Masse 161 Gramm pro Mol. enth\u00E4lt Tc: Massenzahl "
+                                      "des langlebigsten Isotops statt Atommasse, M daher auf "
+                                      "ganze g/mol";
+}
+
+// A screen reader hears what the result lines under the value say about it.
+void TestMenusAndCalculators::molarMassTellsWhatMayMisleadIt() {
+    QFETCH(QString, formula);
+    QFETCH(QString, told);
+    form_->ShowMolarMass();
+    auto* window = form_->findChild<MolarMassWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClicks(Child<QLineEdit>(*window, "formulaInput"), formula);
+    QTRY_COMPARE(Child<pse::platform::Announcer>(*window, "announcer")->LastMessage(), told);
 }
 
 void TestMenusAndCalculators::tableClickAppendsToTheFormula() {

@@ -47,6 +47,8 @@ private slots:
     void blanksInTheResult();
     void hints_data();
     void hints();
+    void stateSymbols_data();
+    void stateSymbols();
     void resultText();
     void amount_data();
     void amount();
@@ -174,7 +176,8 @@ void TestMolarMass::molarMass_data() {
     Row("AgNO3", "169.874", "169,87");
     Row("AuCl3", "303.32", "303,32");
     Row("UF6", "352.018", "352,02");
-    Row("TcO4-", "160.996", "161,00");
+    // A mass number is known to the whole g/mol.
+    Row("TcO4-", "160.996", "161");
     Row("(C2H4)100", "2805.400", "2805,40");
     Row("Ca(H2PO4)2", "234.050", "234,05");
     Row("CH3(CH2)16COOH", "284.484", "284,48");
@@ -185,7 +188,7 @@ void TestMolarMass::molarMass_data() {
     Row("H2Se", "80.987", "80,99");
     Row("Ar", "39.95", "39,95");
     Row("He", "4.0026", "4,00");
-    Row("Og", "294", "294,00");
+    Row("Og", "294", "294");
     Row("Ca[Al(OH)4]2", "230.098", "230,10");
     Row("K2[Pt(Cl)6]", "485.976", "485,98");
     Row("Ca((OH))2", "74.092", "74,09");
@@ -236,6 +239,20 @@ void TestMolarMass::counts_data() {
                                         << "S1 O4" << -2;
     QTest::newRow("unicode minus") << "OH\u2212"
                                    << "O1 H1" << -1;
+    QTest::newRow("en dash") << "OH\u2013"
+                             << "O1 H1" << -1;
+    QTest::newRow("en dash after a blank") << "SO4 2\u2013"
+                                           << "S1 O4" << -2;
+    QTest::newRow("en dash after a caret") << "PO4^3\u2013"
+                                           << "P1 O4" << -3;
+    QTest::newRow("en dash after a square bracket") << "[Fe(CN)6]4\u2013"
+                                                    << "Fe1 C6 N6" << -4;
+    QTest::newRow("a last 0 is no charge") << "SO40-"
+                                           << "S1 O40" << -1;
+    QTest::newRow("state symbol") << "Na+(aq)"
+                                  << "Na1" << 1;
+    QTest::newRow("hydrate with a state") << "2CaSO4·H2O(s)"
+                                          << "Ca2 S2 O9 H2" << 0;
     QTest::newRow("complex charge") << "[Fe(CN)6]4-"
                                     << "Fe1 C6 N6" << -4;
     QTest::newRow("complex cation") << "[Cu(H2O)6]2+"
@@ -310,14 +327,15 @@ void TestMolarMass::errors_data() {
         << QByteArray("K4[Fe(CN)6)") << "„)“ schließt die Klammer „[“ von Zeichen 3 nicht" << 10
         << 10;
     QTest::newRow("empty bracket") << QByteArray("H2()") << "leere Klammer" << 2 << 2;
-    QTest::newRow("count 0") << QByteArray("H0") << "Anzahl 0 ist nicht möglich" << 1 << 1;
+    QTest::newRow("count 0, no O would read")
+        << QByteArray("H0 2") << "Anzahl 0 ist nicht möglich" << 1 << 1;
     QTest::newRow("subscript 0") << QByteArray("OH₀") << "Anzahl 0 ist nicht möglich" << 2 << 2;
     QTest::newRow("bracket count 0")
         << QByteArray("Ca(OH)0") << "Anzahl 0 ist nicht möglich" << 6 << 6;
     QTest::newRow("leading count 0")
-        << QByteArray("0H2O") << "Anzahl 0 ist nicht möglich" << 0 << 0;
-    QTest::newRow("leading zero") << QByteArray("H02") << "Anzahl „02“ beginnt mit einer Null" << 1
-                                  << 1;
+        << QByteArray("0 H2O") << "Anzahl 0 ist nicht möglich" << 0 << 0;
+    QTest::newRow("leading zero after a bracket")
+        << QByteArray("(H)02") << "Anzahl „02“ beginnt mit einer Null" << 3 << 3;
     QTest::newRow("count too large")
         << QByteArray("H100001") << "Anzahl „100001“ ist zu groß (höchstens 100000)" << 1 << 1;
     QTest::newRow("count past 64 bits")
@@ -333,16 +351,35 @@ void TestMolarMass::errors_data() {
                               << "die Formel ist zu lang (höchstens 1000 Byte)" << 1000 << 1000;
     QTest::newRow("Fe3+ reads two ways")
         << QByteArray("Fe3+")
-        << "mehrdeutig: „Fe^3+“ oder „Fe3^+“? Eine Ladung steht nach „^“, einem Leerzeichen "
-           "oder hochgestellt"
+        << "mehrdeutig: meinten Sie Fe³⁺, das Eisen(III)-Ion? Eine Ladung steht nach „^“, "
+           "einem Leerzeichen oder hochgestellt: Fe^3+"
         << 2 << 2;
+    QTest::newRow("Cu2+ with an en dash for the sign reads two ways")
+        << QByteArray("Cu2\u2013")
+        << "mehrdeutig: meinten Sie Cu²⁻? Eine Ladung steht nach „^“, einem Leerzeichen oder "
+           "hochgestellt: Cu^2\u2013"
+        << 2 << 2;
+    QTest::newRow("Na1+ is the sodium ion")
+        << QByteArray("Na1+")
+        << "mehrdeutig: meinten Sie Na⁺, das Natrium(I)-Ion? Eine Ladung steht nach „^“, einem "
+           "Leerzeichen oder hochgestellt: Na^1+"
+        << 2 << 2;
+    QTest::newRow("ion after a leading count")
+        << QByteArray("2(NH4)2+")
+        << "mehrdeutig: meinten Sie 2(NH₄)²⁺? Eine Ladung steht nach „^“, einem Leerzeichen oder "
+           "hochgestellt: 2(NH4)^2+"
+        << 6 << 6;
     QTest::newRow("SO42- reads two ways")
         << QByteArray("SO42-")
-        << "mehrdeutig: „SO4^2-“ oder „SO42^-“? Eine Ladung steht nach „^“, einem Leerzeichen "
-           "oder hochgestellt"
+        << "mehrdeutig: meinten Sie SO₄²⁻? Eine Ladung steht nach „^“, einem Leerzeichen oder "
+           "hochgestellt: SO4^2-"
         << 2 << 2;
+    // NH4+ and Cl- as ions side by side are two substances as well.
     QTest::newRow("charge inside")
-        << QByteArray("NH4+Cl") << "nach der Ladung darf nichts mehr folgen" << 4 << 4;
+        << QByteArray("NH4+Cl")
+        << "eine Formel, keine Reaktionsgleichung: jeden Stoff für sich eingeben" << 3 << 3;
+    QTest::newRow("something after the charge")
+        << QByteArray("NH4+)") << "nach der Ladung darf nichts mehr folgen" << 4 << 4;
     QTest::newRow("charge without sign")
         << QByteArray("SO4 2")
         << "eine Ladung endet mit + oder -, eine Anzahl steht direkt hinter dem Symbol" << 4 << 4;
@@ -378,6 +415,58 @@ void TestMolarMass::errors_data() {
     QTest::newRow("cut sequence") << QByteArray("H₂O\xC3") << "kein gültiges UTF-8" << 3 << 5;
     QTest::newRow("overlong slash") << QByteArray("H\xC0\xAF") << "kein gültiges UTF-8" << 1 << 1;
     QTest::newRow("surrogate") << QByteArray("H\xED\xA0\x80") << "kein gültiges UTF-8" << 1 << 1;
+
+    // What pupils type for what they mean, refused where no substance reads that way.
+    QTest::newRow("C02: a count never begins with 0")
+        << QByteArray("C02") << "0 (Null) statt O? meinten Sie CO2?" << 1 << 1;
+    QTest::newRow("Mg0: nor is it 0")
+        << QByteArray("Mg0") << "0 (Null) statt O? meinten Sie MgO?" << 2 << 2;
+    QTest::newRow("H2S04, every such 0 read as O")
+        << QByteArray("H2S04·N0") << "0 (Null) statt O? meinten Sie H2SO4·NO?" << 3 << 3;
+    QTest::newRow("0 after an opening bracket")
+        << QByteArray("Ca(0H)2") << "0 (Null) statt O? meinten Sie Ca(OH)2?" << 3 << 3;
+    QTest::newRow("0 first") << QByteArray("02") << "0 (Null) statt O? meinten Sie O2?" << 0 << 0;
+    QTest::newRow("0 first, before a charge and a state")
+        << QByteArray("0H- (aq)") << "0 (Null) statt O? meinten Sie OH- (aq)?" << 0 << 0;
+    QTest::newRow("HCI: one carbon and two atoms to bind")
+        << QByteArray("HCI") << "I (großes i) statt l? meinten Sie HCl?" << 2 << 2;
+    QTest::newRow("NaCI") << QByteArray("NaCI") << "I (großes i) statt l? meinten Sie NaCl?" << 3
+                          << 3;
+    QTest::newRow("AgCI with a state")
+        << QByteArray("AgCI(s)") << "I (großes i) statt l? meinten Sie AgCl(s)?" << 3 << 3;
+    QTest::newRow("CI2") << QByteArray("CI2") << "I (großes i) statt l? meinten Sie Cl2?" << 1 << 1;
+    QTest::newRow("AICl3: A is no symbol, Al is")
+        << QByteArray("AICl3") << "I (großes i) statt l? meinten Sie AlCl3?" << 1 << 1;
+    QTest::newRow("AICI3, both mended")
+        << QByteArray("AICI3") << "I (großes i) statt l? meinten Sie AlCl3?" << 1 << 1;
+    QTest::newRow("TICl4: Ti or Tl, left to the case")
+        << QByteArray("TICl4") << "meinten Sie TiCl4?" << 1 << 1;
+    QTest::newRow("2H2O: a coefficient")
+        << QByteArray("2H2O") << "2 ist ein Koeffizient: M(H2O) = 18,02 g/mol" << 0 << 0;
+    QTest::newRow("coefficient, blank and state")
+        << QByteArray(" 3 O2(g)") << "3 ist ein Koeffizient: M(O2) = 32,00 g/mol" << 1 << 1;
+    QTest::newRow("coefficient before a formula with a hint")
+        << QByteArray("2HCI") << "I (großes i) statt l? meinten Sie 2HCl?" << 3 << 3;
+    QTest::newRow("NaCl+H2O: an equation")
+        << QByteArray("NaCl+H2O")
+        << "eine Formel, keine Reaktionsgleichung: jeden Stoff für sich eingeben" << 4 << 4;
+    QTest::newRow("plus between blanks and a count")
+        << QByteArray("2H2 + O2")
+        << "eine Formel, keine Reaktionsgleichung: jeden Stoff für sich eingeben" << 4 << 4;
+    QTest::newRow("arrow") << QByteArray("2H2O → 2H2 + O2")
+                           << "eine Formel, keine Reaktionsgleichung: jeden Stoff für sich eingeben"
+                           << 5 << 5;
+    QTest::newRow("arrow of two characters")
+        << QByteArray("CaCO3->CaO")
+        << "eine Formel, keine Reaktionsgleichung: jeden Stoff für sich eingeben" << 5 << 5;
+    QTest::newRow("equals sign")
+        << QByteArray("H2O=H2O")
+        << "eine Formel, keine Reaktionsgleichung: jeden Stoff für sich eingeben" << 3 << 3;
+    QTest::newRow("state alone") << QByteArray(" (aq)") << "vor „(aq)“ fehlt die Formel" << 1 << 1;
+    QTest::newRow("state in capitals")
+        << QByteArray("NaCl(AQ)") << "unbekanntes Elementsymbol „A“" << 5 << 5;
+    QTest::newRow("state before the charge")
+        << QByteArray("Na(aq)+") << "unbekanntes Elementsymbol „aq“" << 3 << 3;
 }
 
 void TestMolarMass::errors() {
@@ -509,6 +598,68 @@ void TestMolarMass::hints_data() {
                          << "";
     QTest::newRow("NaCl") << "NaCl"
                           << "";
+
+    // Look-alikes that a valid formula reads the same: a result with the hint.
+    QTest::newRow("H20: 0 for O") << "H20"
+                                  << "0 (Null) statt O? meinten Sie H2O?";
+    QTest::newRow("H202") << "H202"
+                          << "0 (Null) statt O? meinten Sie H2O2?";
+    QTest::newRow("Fe203") << "Fe203"
+                           << "0 (Null) statt O? meinten Sie Fe2O3?";
+    QTest::newRow("Na20 in water") << "Na20(aq)"
+                                   << "0 (Null) statt O? meinten Sie Na2O(aq)?";
+    QTest::newRow("CH30H: more hydrogen than methane holds")
+        << "CH30H"
+        << "0 (Null) statt O? meinten Sie CH3OH?";
+    QTest::newRow("C6H1206, one 0 per count") << "C6H1206"
+                                              << "0 (Null) statt O? meinten Sie C6H12O6?";
+    QTest::newRow("CCI4: C2I4 is a substance") << "CCI4"
+                                               << "I (großes i) statt l? meinten Sie CCl4?";
+    QTest::newRow("CaCI2: calcium binds twice") << "CaCI2"
+                                                << "I (großes i) statt l? meinten Sie CaCl2?";
+    // Valid formulas that look like the mistakes: no hint.
+    QTest::newRow("HI") << "HI"
+                        << "";
+    QTest::newRow("NaI") << "NaI"
+                         << "";
+    QTest::newRow("CuI") << "CuI"
+                         << "";
+    QTest::newRow("KI") << "KI"
+                        << "";
+    QTest::newRow("ICl") << "ICl"
+                         << "";
+    QTest::newRow("IF5") << "IF5"
+                         << "";
+    QTest::newRow("AlI3") << "AlI3"
+                          << "";
+    QTest::newRow("CHI3, iodoform") << "CHI3"
+                                    << "";
+    QTest::newRow("CI4, tetraiodomethane") << "CI4"
+                                           << "";
+    QTest::newRow("CIr: I before a lower-case letter") << "CIr"
+                                                       << "";
+    QTest::newRow("H2O2") << "H2O2"
+                          << "";
+    QTest::newRow("C10H8: a count 1 is never written") << "C10H8"
+                                                       << "";
+    QTest::newRow("C10H20, an alkene") << "C10H20"
+                                       << "";
+    QTest::newRow("C20H42, an alkane") << "C20H42"
+                                       << "";
+    QTest::newRow("C60") << "C60"
+                         << "";
+    QTest::newRow("C70") << "C70"
+                         << "";
+    QTest::newRow("B10H14") << "B10H14"
+                            << "";
+    QTest::newRow("H100: nor is a count beginning with 0") << "H100"
+                                                           << "";
+    QTest::newRow("Na2CO3·10H2O") << "Na2CO3·10H2O"
+                                  << "";
+    QTest::newRow("(C2H4)100") << "(C2H4)100"
+                               << "";
+    QTest::newRow("SO40-: with oxygen") << "SO40-"
+                                        << "";
 }
 
 void TestMolarMass::hints() {
@@ -520,6 +671,52 @@ void TestMolarMass::hints() {
     for (const tools::FormulaHint& given : reading.formula->hints)
         hints << Text(given.message);
     QCOMPARE(hints, hint.isEmpty() ? QStringList() : QStringList{hint});
+}
+
+void TestMolarMass::stateSymbols_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("molarMass"); // the first line, without the state
+    QTest::addColumn<QString>("state");     // the line that names it
+    QTest::addColumn<int>("charOffset");    // where the state symbol begins
+
+    QTest::newRow("dissolved") << "NaCl(aq)"
+                               << "M(NaCl) = 58,44 g/mol"
+                               << "(aq): gelöst in Wasser" << 4;
+    QTest::newRow("liquid") << "H₂O(l)"
+                            << "M(H₂O) = 18,02 g/mol"
+                            << "(l): flüssig" << 3;
+    QTest::newRow("gas, after a blank") << "CO2 (g) "
+                                        << "M(CO2) = 44,01 g/mol"
+                                        << "(g): gasförmig" << 4;
+    QTest::newRow("solid, after a bracket") << "Ca(OH)2(s)"
+                                            << "M(Ca(OH)2) = 74,09 g/mol"
+                                            << "(s): fest" << 7;
+    QTest::newRow("after a charge") << "SO4^2-(aq)"
+                                    << "M(SO4^2-) = 96,06 g/mol"
+                                    << "(aq): gelöst in Wasser" << 6;
+    QTest::newRow("after a complex's charge") << "[Cu(H2O)6]2+(aq)"
+                                              << "M([Cu(H2O)6]2+) = 171,64 g/mol"
+                                              << "(aq): gelöst in Wasser" << 12;
+}
+
+void TestMolarMass::stateSymbols() {
+    QFETCH(QString, formula);
+    QFETCH(QString, molarMass);
+    QFETCH(QString, state);
+    QFETCH(int, charOffset);
+    const std::string utf8 = formula.toStdString();
+    const tools::MolarMassCalculation result = tools::CalculateMolarMass(utf8);
+    QVERIFY2(result.mass, result.error ? result.error->message.c_str() : "");
+    QVERIFY(result.formula->state);
+    QCOMPARE(int(result.formula->state->position.charOffset), charOffset);
+    QStringList lines;
+    for (const std::string& line : tools::MolarMassLines(utf8, result))
+        lines << Text(line);
+    QCOMPARE(lines.first(), molarMass);
+    QCOMPARE(lines.count(state), 1);
+    // The state symbol changes nothing in the mass.
+    const std::string without = formula.left(charOffset).toStdString();
+    QCOMPARE(result.mass->mass, tools::CalculateMolarMass(without).mass->mass);
 }
 
 void TestMolarMass::resultText() {
@@ -544,8 +741,14 @@ void TestMolarMass::resultText() {
     const tools::MolarMassCalculation technetium = tools::CalculateMolarMass("Tc2O7");
     const std::vector<std::string> marked = tools::MolarMassLines("Tc2O7", technetium);
     QCOMPARE(Text(marked[1]), "Technetium (Tc)\t2 × 97* g/mol = 194* g/mol\t63,40 %");
-    QCOMPARE(Text(marked[3]),
-             "* Massenzahl des langlebigsten Isotops, das Element hat kein Standardatomgewicht");
+    QCOMPARE(Text(marked[0]), "M(Tc2O7) = 306 g/mol");
+    QCOMPARE(Text(marked[3]), "* enthält Tc: Massenzahl des langlebigsten Isotops statt Atommasse, "
+                              "M daher auf ganze g/mol");
+    const std::string several = "PmTcPo";
+    const std::vector<std::string> three =
+        tools::MolarMassLines(several, tools::CalculateMolarMass(several));
+    QCOMPARE(Text(three[4]), "* enthält Pm, Tc und Po: Massenzahl des langlebigsten Isotops statt "
+                             "Atommasse, M daher auf ganze g/mol");
 
     const tools::MolarMassCalculation bad = tools::CalculateMolarMass("NaCL");
     QCOMPARE(tools::MolarMassLines("NaCL", bad),
@@ -569,6 +772,8 @@ void TestMolarMass::amount_data() {
         << "n = m / M = 999999999999 g / 1008000000,00 g/mol = 992,1 mol";
     QTest::newRow("a microgram of hydrogen")
         << "H" << 0.000001 << "n = m / M = 0,000001 g / 1,01 g/mol = 0,0000009921 mol";
+    QTest::newRow("pertechnetate, three figures with a mass number")
+        << "TcO4-" << 10.0 << "n = m / M = 10 g / 161 g/mol = 0,0621 mol";
     QTest::newRow("eleven digits and a half")
         << "((H100000)100)100" << 12345678901.5
         << "n = m / M = 12345678901,5 g / 1008000000,00 g/mol = 12,25 mol";

@@ -20,7 +20,7 @@ enum class Kind {
     Superscript,
     Open,  // ( [
     Close, // ) ]
-    Sign,  // + - −
+    Sign,  // + - − –
     SuperscriptSign,
     Caret,
     Joint, // · * . • ⋅ ∙
@@ -55,7 +55,8 @@ Char Classify(char32_t code, std::size_t byte) {
         c.kind = Kind::Close;
     else if (code == '+')
         c = {code, Kind::Sign, 1, byte};
-    else if (code == '-' || code == 0x2212)
+    // The minus sign and the en dash that word processors put for a hyphen.
+    else if (code == '-' || code == 0x2212 || code == 0x2013)
         c = {code, Kind::Sign, -1, byte};
     else if (code == 0x207A)
         c = {code, Kind::SuperscriptSign, 1, byte};
@@ -215,13 +216,58 @@ std::optional<std::string> Recased(std::string_view letters, bool fewestChanges)
     return out;
 }
 
+std::string_view Subscript(int digit) {
+    constexpr std::array<std::string_view, 10> kDigits{
+        "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+        "\u2085", "\u2086", "\u2087", "\u2088", "\u2089",
+    };
+    return kDigits[std::size_t(digit)];
+}
+
+std::string_view Superscript(int digit) {
+    constexpr std::array<std::string_view, 10> kDigits{
+        "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079",
+    };
+    return kDigits[std::size_t(digit)];
+}
+
+std::string_view Roman(int n) {
+    constexpr std::array<std::string_view, 10> kNumerals{"",  "I",  "II",  "III",  "IV",
+                                                         "V", "VI", "VII", "VIII", "IX"};
+    return kNumerals[std::size_t(n)];
+}
+
+// Elements that bind once in the compounds of school chemistry: hydrogen, the alkali metals,
+// silver and the halogens.
+bool BindsOnce(int z) {
+    constexpr std::array<int, 11> kMonovalent{1, 3, 11, 19, 37, 55, 47, 9, 17, 35, 53};
+    return std::find(kMonovalent.begin(), kMonovalent.end(), z) != kMonovalent.end();
+}
+
+constexpr std::string_view kEquation =
+    "eine Formel, keine Reaktionsgleichung: jeden Stoff f\u00FCr sich eingeben";
+constexpr std::string_view kZeroForO = "0 (Null) statt O? meinten Sie ";
+constexpr std::string_view kCapitalIForL = "I (gro\u00DFes i) statt l? meinten Sie ";
+
+// The input with some characters changed, and the first changed one.
+struct Candidate {
+    std::string text;
+    std::size_t first = 0;
+};
+
+// Whether `text` reads as a formula, leaving out the guesses at what was meant.
+bool ReadsPlainly(std::string_view text);
+
 using Counts = std::array<std::uint64_t, data::kElementCount>;
 
 class Reader {
 public:
-    Reader(std::string_view text, std::vector<Char> chars)
+    // `suggest`: also look for the mistakes pupils make, reading the input with them mended.
+    Reader(std::string_view text, std::vector<Char> chars, bool suggest)
         : text_(text)
-        , c_(std::move(chars)) {}
+        , c_(std::move(chars))
+        , suggest_(suggest) {}
 
     FormulaReading Read();
 
@@ -233,7 +279,7 @@ private:
     }
     bool Fail(std::size_t index, std::string message) {
         if (!error_)
-            error_ = FormulaError{std::move(message), At(index)};
+            error_ = FormulaError{std::move(message), At(index), std::nullopt};
         return false;
     }
     std::string_view Bytes(std::size_t from, std::size_t to) const {
@@ -259,9 +305,18 @@ private:
     bool Charge(int& charge);
     bool NotAUnit(std::size_t at);
     std::vector<FormulaHint> Hints() const;
+    std::optional<StateSymbol> TakeState();
+    bool NoEquation();
+    bool ZeroMeantO(std::size_t at);
+    std::optional<Candidate> CapitalIForL() const;
+    std::optional<Candidate> ZeroInsideCount() const;
+    bool LookAlikes(const Counts& total, std::vector<FormulaHint>& hints);
+    std::string Ambiguous(std::size_t unitStart, std::size_t sign) const;
 
     std::string_view text_;
     std::vector<Char> c_;
+    bool suggest_ = true;
+    std::size_t whole_ = 0; // past the last character that is not a blank, a state symbol included
     std::size_t i_ = 0;
     std::size_t begin_ = 0; // the first and past the last character that is not a blank
     std::size_t end_ = 0;
@@ -323,6 +378,8 @@ bool Reader::Sequence(int depth, std::size_t open, Counts& counts) {
 bool Reader::NotAUnit(std::size_t at) {
     switch (c_[at].kind) {
     case Kind::Digit:
+        if (c_[at].code == '0' && ZeroMeantO(at))
+            return false;
         return Fail(at, "eine Anzahl steht hinter dem Symbol oder der Klammer, die sie z\u00E4hlt, "
                         "und vor einem Teil nur nach \u201E\u00B7\u201C");
     case Kind::Subscript:
@@ -366,6 +423,10 @@ bool Reader::Symbol(Counts& counts) {
 // The symbol at `at` is none: a suggestion in other case where the letters around it read as
 // symbols that way, else the unknown symbol named.
 bool Reader::UnknownSymbol(std::size_t at) {
+    if (suggest_)
+        if (const std::optional<Candidate> mended = CapitalIForL();
+            mended && ReadsPlainly(mended->text))
+            return Fail(mended->first, std::string(kCapitalIForL) + Escaped(mended->text) + "?");
     std::size_t runStart = at;
     while (runStart > begin_ && IsLetter(c_[runStart - 1]))
         --runStart;
@@ -427,16 +488,10 @@ bool Reader::Count(std::size_t unitStart, bool squareBracket, std::uint64_t& cou
         if (squareBracket)
             return true;
         // One symbol or bracket and nothing before it ("Fe3+"), or more than one digit
-        // ("SO42-"): the last digit may be the charge as well as part of the count.
-        if (unitStart == firstUnit_ || j - i_ > 1) {
-            const std::string before(Bytes(begin_, j - 1));
-            const std::string sign(Bytes(j, j + 1));
-            return Fail(
-                i_, "mehrdeutig: " + Quoted(before + "^" + std::string(Bytes(j - 1, j)) + sign) +
-                        " oder " + Quoted(before + std::string(Bytes(j - 1, j)) + "^" + sign) +
-                        "? Eine Ladung steht nach \u201E^\u201C, einem Leerzeichen oder "
-                        "hochgestellt");
-        }
+        // ("SO42-"): the last digit may be the charge as well as part of the count. A last 0
+        // is no charge.
+        if ((unitStart == firstUnit_ || j - i_ > 1) && c_[j - 1].code != '0')
+            return Fail(i_, Ambiguous(unitStart, j));
     }
     if (!Number(i_, j, kMaxCount, "Anzahl", count))
         return false;
@@ -455,6 +510,8 @@ bool Reader::Number(std::size_t from, std::size_t to, std::uint64_t limit, std::
                                   " ist zu gro\u00DF (h\u00F6chstens " + std::to_string(limit) +
                                   ")");
     }
+    if (what == "Anzahl" && c_[from].code == '0' && ZeroMeantO(from))
+        return false;
     if (value == 0)
         return Fail(from, std::string(what) + " 0 ist nicht m\u00F6glich");
     if (c_[from].digit == 0)
@@ -495,9 +552,203 @@ bool Reader::Charge(int& charge) {
     if (i_ > digits && !Number(digits, i_, kMaxCharge, "Ladung", magnitude))
         return false;
     charge = c_[i_].digit * int(magnitude);
-    ++i_;
-    if (i_ < end_)
+    const std::size_t sign = i_++;
+    if (i_ < end_) {
+        // "NaCl+H2O", "H2 + O2": a sum of substances after the plus, not an ion.
+        std::size_t next = i_;
+        while (next < end_ && c_[next].kind == Kind::Blank)
+            ++next;
+        const Kind kind = next < end_ ? c_[next].kind : Kind::Other;
+        if (c_[sign].code == '+' && (kind == Kind::Upper || kind == Kind::Lower ||
+                                     kind == Kind::Digit || kind == Kind::Open))
+            return Fail(sign, std::string(kEquation));
         return Fail(i_, "nach der Ladung darf nichts mehr folgen");
+    }
+    return true;
+}
+
+// "Fe³⁺, das Eisen(III)-Ion": the formula up to the digit before the final sign at `sign` as it
+// is meant, with subscript counts and a superscript charge, and named where it is the ion of one
+// element; then how to type it.
+std::string Reader::Ambiguous(std::size_t unitStart, std::size_t sign) const {
+    std::string meant;
+    bool count = false; // digits after a symbol or bracket; a leading count stays as typed
+    for (std::size_t k = begin_; k + 1 < sign; ++k) {
+        const Kind kind = c_[k].kind;
+        count = kind == Kind::Digit ? count : IsLetter(c_[k]) || kind == Kind::Close;
+        meant += kind == Kind::Digit && count ? std::string(Subscript(c_[k].digit))
+                                              : std::string(Bytes(k, k + 1));
+    }
+    const int magnitude = c_[sign - 1].digit;
+    if (magnitude != 1)
+        meant += Superscript(magnitude);
+    meant += c_[sign].digit > 0 ? "\u207A" : "\u207B";
+    std::string named = Escaped(meant);
+    if (unitStart == begin_ && c_[unitStart].kind == Kind::Upper && i_ + 1 == sign &&
+        c_[sign].digit > 0)
+        if (const std::optional<int> z = ElementBySymbol(Bytes(unitStart, i_)))
+            named += ", das " + std::string(data::GermanName(*z)) + "(" +
+                     std::string(Roman(magnitude)) + ")-Ion";
+    const std::string typed =
+        std::string(Bytes(begin_, sign - 1)) + "^" + std::string(Bytes(sign - 1, sign + 1));
+    return "mehrdeutig: meinten Sie " + named +
+           "? Eine Ladung steht nach \u201E^\u201C, einem Leerzeichen oder hochgestellt: " +
+           Escaped(typed);
+}
+
+// "(aq)" at the end, taken off the formula.
+std::optional<StateSymbol> Reader::TakeState() {
+    struct Named {
+        std::string_view symbol, meaning;
+    };
+    constexpr std::array<Named, 4> kStates{{
+        {"(s)", "fest"},
+        {"(l)", "fl\u00FCssig"},
+        {"(g)", "gasf\u00F6rmig"},
+        {"(aq)", "gel\u00F6st in Wasser"},
+    }};
+    for (const Named& state : kStates) {
+        if (end_ - begin_ < state.symbol.size() ||
+            Bytes(end_ - state.symbol.size(), end_) != state.symbol)
+            continue;
+        const std::size_t from = end_ - state.symbol.size();
+        end_ = from;
+        while (end_ > begin_ && c_[end_ - 1].kind == Kind::Blank)
+            --end_;
+        return StateSymbol{std::string(state.symbol), std::string(state.meaning), At(from)};
+    }
+    return std::nullopt;
+}
+
+// An arrow or an equals sign makes an equation of the input: refused wherever it stands.
+bool Reader::NoEquation() {
+    for (std::size_t k = begin_; k < end_; ++k) {
+        const char32_t code = c_[k].code;
+        if (code == '=' || code == 0x2192 || code == 0x27F6 || code == 0x21CC || code == 0x21C4 ||
+            (code == '-' && k + 1 < end_ && c_[k + 1].code == '>'))
+            return Fail(k, std::string(kEquation));
+    }
+    return true;
+}
+
+// A digit 0 at `at` where no count can begin ("C02", "Mg0", "Ca(0H)2", "02"): refused as the
+// letter O when every such 0 after a symbol, an opening bracket or nothing, read as O, makes a
+// formula. Whether it refused.
+bool Reader::ZeroMeantO(std::size_t at) {
+    if (!suggest_)
+        return false;
+    std::string mended;
+    for (std::size_t k = begin_; k < whole_; ++k) {
+        // Not after a bracket: "Ca(OH)0" is a count of 0 rather than an O.
+        const bool startsDigits =
+            k == begin_ || (c_[k - 1].kind != Kind::Digit && c_[k - 1].kind != Kind::Close);
+        mended +=
+            k < end_ && c_[k].code == '0' && startsDigits ? std::string_view("O") : Bytes(k, k + 1);
+    }
+    if (!ReadsPlainly(mended))
+        return false;
+    Fail(at, std::string(kZeroForO) + Escaped(mended) + "?");
+    return true;
+}
+
+// Each capital I that may stand for a lower-case l, made an l: after a capital that is no symbol
+// alone but one with l and none with i ("AI" for Al; "TI" may be Ti, "FI" is F and I), and after
+// a carbon ("CI" for Cl). An I before a lower-case letter starts In or Ir.
+std::optional<Candidate> Reader::CapitalIForL() const {
+    Candidate mended;
+    bool changed = false;
+    for (std::size_t k = begin_; k < whole_; ++k) {
+        bool meantL = false;
+        if (k > begin_ && k < end_ && c_[k].code == 'I' && c_[k - 1].kind == Kind::Upper &&
+            (k + 1 >= end_ || c_[k + 1].kind != Kind::Lower)) {
+            const char letter = char(c_[k - 1].code);
+            meantL = letter == 'C' || (!ElementBySymbol(std::string{letter}) &&
+                                       ElementBySymbol(std::string{letter, 'l'}) &&
+                                       !ElementBySymbol(std::string{letter, 'i'}));
+        }
+        if (meantL && !changed)
+            mended.first = k;
+        changed = changed || meantL;
+        mended.text += meantL ? std::string_view("l") : Bytes(k, k + 1);
+    }
+    if (!changed)
+        return std::nullopt;
+    return mended;
+}
+
+// Each count after a symbol or bracket with a 0 inside that may stand for the letter O ("H20",
+// "C6H1206"), made an O: its first 0, unless the digits before it would be a count of 1, which
+// nobody writes ("C10H8"), or those after it would be 1 or begin with 0.
+std::optional<Candidate> Reader::ZeroInsideCount() const {
+    Candidate mended;
+    bool changed = false;
+    for (std::size_t k = begin_; k < whole_;) {
+        if (k > begin_ && k < end_ && c_[k].kind == Kind::Digit &&
+            (IsLetter(c_[k - 1]) || c_[k - 1].kind == Kind::Close)) {
+            std::size_t e = k;
+            while (e < end_ && c_[e].kind == Kind::Digit)
+                ++e;
+            std::string digits(Bytes(k, e));
+            const std::size_t zero = digits.find('0');
+            if (zero != std::string::npos && zero > 0) {
+                const std::string_view before = std::string_view(digits).substr(0, zero);
+                const std::string_view after = std::string_view(digits).substr(zero + 1);
+                if (before != "1" && after != "1" && !after.starts_with('0')) {
+                    if (!changed)
+                        mended.first = k + zero;
+                    changed = true;
+                    digits[zero] = 'O';
+                }
+            }
+            mended.text += digits;
+            k = e;
+            continue;
+        }
+        mended.text += Bytes(k, k + 1);
+        ++k;
+    }
+    if (!changed)
+        return std::nullopt;
+    return mended;
+}
+
+// The look-alikes that read: an I for an l and a 0 for an O. Refused where the formula as typed
+// is no substance, else a hint. Whether the formula stands.
+bool Reader::LookAlikes(const Counts& total, std::vector<FormulaHint>& hints) {
+    if (!suggest_)
+        return true;
+    const auto atoms = [&](int z) {
+        return total[std::size_t(z - 1)];
+    };
+    if (const std::optional<Candidate> mended = CapitalIForL();
+        mended && ReadsPlainly(mended->text)) {
+        const std::string message = std::string(kCapitalIForL) + Escaped(mended->text) + "?";
+        // One carbon atom whose other atoms bind once each and are fewer than its four bonds
+        // ("HCI", "NaCI") is no substance.
+        std::uint64_t partners = 0;
+        bool onlyBindingOnce = true;
+        for (int z : order_) {
+            if (z == 6)
+                continue;
+            onlyBindingOnce = onlyBindingOnce && BindsOnce(z);
+            partners += atoms(z);
+        }
+        if (atoms(6) == 1 && onlyBindingOnce && partners < 4)
+            return Fail(mended->first, message);
+        // One carbon with iodine alone is a substance: CI4, tetraiodomethane. Not so "CCI4",
+        // which reads as C2I4 but is meant as CCl4.
+        const bool onlyCarbonAndIodine =
+            std::all_of(order_.begin(), order_.end(), [](int z) { return z == 6 || z == 53; });
+        if (!onlyCarbonAndIodine || atoms(6) != 1)
+            hints.push_back({message, At(mended->first)});
+    }
+    // Without oxygen, and with carbon only beyond the hydrogen of an alkane (CnH2n+2, one more
+    // per nitrogen): "C10H20" is decene, "H20" and "CH30H" are no substances.
+    if (atoms(8) == 0 && (atoms(6) == 0 || atoms(1) > 2 * atoms(6) + atoms(7) + 2))
+        if (const std::optional<Candidate> mended = ZeroInsideCount();
+            mended && ReadsPlainly(mended->text))
+            hints.push_back(
+                {std::string(kZeroForO) + Escaped(mended->text) + "?", At(mended->first)});
     return true;
 }
 
@@ -547,12 +798,24 @@ FormulaReading Reader::Read() {
         Fail(0, "die Formel ist leer");
         return {std::nullopt, error_};
     }
+    whole_ = end_;
+    std::optional<StateSymbol> state = TakeState();
+    if (begin_ == end_) {
+        Fail(begin_, "vor " + Quoted(state->symbol) + " fehlt die Formel");
+        return {std::nullopt, error_};
+    }
+    if (!NoEquation())
+        return {std::nullopt, error_};
     i_ = begin_;
     Counts total{};
     int charge = 0;
+    std::size_t parts = 0;
+    std::size_t coefficientEnd = begin_; // past the digits of a count before the first part
+    std::uint64_t coefficient = 1;
     const bool ok = [&] {
         while (true) {
             const std::size_t partStart = i_;
+            ++parts;
             std::uint64_t times = 1;
             if (c_[i_].kind == Kind::Digit) {
                 std::size_t j = i_;
@@ -560,6 +823,10 @@ FormulaReading Reader::Read() {
                     ++j;
                 if (!Number(i_, j, kMaxCount, "Anzahl", times))
                     return false;
+                if (partStart == begin_) {
+                    coefficientEnd = j;
+                    coefficient = times;
+                }
                 i_ = j;
                 SkipBlanks();
             }
@@ -602,8 +869,32 @@ FormulaReading Reader::Read() {
     for (int z : order_)
         formula.elements.push_back({z, total[std::size_t(z - 1)]});
     formula.charge = charge;
+    formula.state = std::move(state);
     formula.hints = Hints();
+    // "2HCI" is judged as HCI: the coefficient is refused below.
+    Counts once = total;
+    if (parts == 1)
+        for (std::uint64_t& atoms : once)
+            atoms /= coefficient;
+    if (!LookAlikes(once, formula.hints))
+        return {std::nullopt, error_};
+    // "2H2O" is two molecules of water: a coefficient of an equation, not part of a formula. With
+    // more parts it counts the first one ("2CaSO4·H2O"). A mended input may keep it: "2HCI" is
+    // first told about its I.
+    if (suggest_ && coefficientEnd > begin_ && parts == 1) {
+        const std::string rest(
+            text_.substr(c_[firstUnit_].byte, At(whole_).byteOffset - c_[firstUnit_].byte));
+        Fail(begin_, Escaped(Bytes(begin_, coefficientEnd)) +
+                         " ist ein Koeffizient: die Formel ist " + Escaped(rest));
+        error_->withoutCoefficient = rest;
+        return {std::nullopt, error_};
+    }
     return {std::move(formula), std::nullopt};
+}
+
+bool ReadsPlainly(std::string_view text) {
+    Decoded decoded = Decode(text);
+    return !decoded.badByte && Reader(text, std::move(decoded.chars), false).Read().formula;
 }
 
 } // namespace
@@ -613,13 +904,15 @@ FormulaReading ReadFormula(std::string_view utf8) {
         const Decoded head = Decode(utf8.substr(0, kMaxFormulaBytes));
         return {std::nullopt, FormulaError{"die Formel ist zu lang (h\u00F6chstens " +
                                                std::to_string(kMaxFormulaBytes) + " Byte)",
-                                           {kMaxFormulaBytes, head.chars.size()}}};
+                                           {kMaxFormulaBytes, head.chars.size()},
+                                           std::nullopt}};
     }
     Decoded decoded = Decode(utf8);
     if (decoded.badByte)
-        return {std::nullopt,
-                FormulaError{"kein g\u00FCltiges UTF-8", {*decoded.badByte, decoded.chars.size()}}};
-    return Reader(utf8, std::move(decoded.chars)).Read();
+        return {std::nullopt, FormulaError{"kein g\u00FCltiges UTF-8",
+                                           {*decoded.badByte, decoded.chars.size()},
+                                           std::nullopt}};
+    return Reader(utf8, std::move(decoded.chars), true).Read();
 }
 
 std::optional<int> ElementBySymbol(std::string_view symbol) {

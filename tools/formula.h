@@ -9,6 +9,16 @@
 // "[Fe(CN)6]4-", "SO₄²⁻"). Digits before a final sign after a symbol or round bracket are a count
 // ("NH4+" is NH4 with charge 1+); after a square bracket they are the charge. Where that reads
 // two ways ("Fe3+", "SO42-") the formula is refused with a message saying how to write it.
+// A state symbol may close the formula: "(s)", "(l)", "(g)" or "(aq)", after the charge and
+// blanks ("Na+(aq)", "CO2 (g)"); it changes nothing in the counts.
+//
+// Typed as pupils often mistype, and refused with what was meant, where no valid formula reads
+// that way: a digit 0 where a count cannot begin ("C02", "Mg0", "Ca(0H)2"), a capital i after a
+// letter that is no symbol alone ("AICl3"), a lone carbon with too few partners to bond with
+// ("HCI", "NaCI": I for l), a coefficient before the only part ("2H2O"), an equation
+// ("NaCl+H2O", "=", "→"). Read but with a hint, because a valid formula reads the same: a 0
+// inside a count when the formula then has no oxygen and, with carbon, more hydrogen than a
+// hydrocarbon holds ("H20", "Fe203", "CH30H"), and a "CI" that may mean "Cl" ("CCI4", "CaCI2").
 // Blanks (a space, a tab, a no-break or thin space: any of Unicode's space characters) may stand
 // around the whole, around a part's joint, after a leading count and before the charge. Input is
 // UTF-8 of at most kMaxFormulaBytes bytes.
@@ -40,6 +50,9 @@ struct FormulaPosition {
 struct FormulaError {
     std::string message;
     FormulaPosition position;
+    // The formula after a coefficient typed before it ("H2O" in "2H2O"), set when that is the
+    // fault, so that the molar mass meant can be named.
+    std::optional<std::string> withoutCoefficient;
 };
 
 // A note on a formula that reads, but perhaps not as meant ("Co ist Cobalt, CO ist
@@ -54,9 +67,17 @@ struct ElementCount {
     std::uint64_t count = 0; // 1..kMaxAtoms
 };
 
+// "(aq)" after a formula, and what it says.
+struct StateSymbol {
+    std::string symbol;  // "(s)", "(l)", "(g)" or "(aq)"
+    std::string meaning; // "fest", "flüssig", "gasförmig", "gelöst in Wasser"
+    FormulaPosition position;
+};
+
 struct Formula {
     std::vector<ElementCount> elements; // in the order of their first symbol in the text
     int charge = 0;                     // -kMaxCharge..kMaxCharge
+    std::optional<StateSymbol> state;
     std::vector<FormulaHint> hints;
 };
 

@@ -35,6 +35,33 @@ std::string Grams(double grams) {
     return text;
 }
 
+// A mass number is known to the whole g/mol and no finer: M is shown so.
+int PlacesOfM(const MolarMass& mass) {
+    return mass.massNumber ? 0 : 2;
+}
+
+// The formula typed without its state symbol, which the result names on a line of its own.
+std::string_view WithoutState(std::string_view utf8, const std::optional<Formula>& formula) {
+    if (formula && formula->state)
+        return utf8.substr(0, formula->state->position.byteOffset);
+    return utf8;
+}
+
+// "Tc", "Tc und Pm", "Tc, Pm und Po".
+std::string MassNumberSymbols(const MolarMass& mass) {
+    std::vector<std::string_view> symbols;
+    for (const ElementShare& share : mass.shares)
+        if (share.massNumber)
+            symbols.push_back(data::ElementSymbol(share.z));
+    std::string text;
+    for (std::size_t k = 0; k < symbols.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == symbols.size() ? " und " : ", ";
+        text += symbols[k];
+    }
+    return text;
+}
+
 } // namespace
 
 MolarMass MolarMassOf(const Formula& formula) {
@@ -56,19 +83,33 @@ MolarMass MolarMassOf(const Formula& formula) {
 
 MolarMassCalculation CalculateMolarMass(std::string_view utf8) {
     FormulaReading reading = ReadFormula(utf8);
-    if (!reading.formula)
+    if (!reading.formula) {
+        // "2 ist ein Koeffizient: M(H2O) = 18,02 g/mol", the molar mass meant.
+        if (reading.error && reading.error->withoutCoefficient) {
+            const std::string& rest = *reading.error->withoutCoefficient;
+            const FormulaReading meant = ReadFormula(rest);
+            const std::size_t colon = reading.error->message.find(": ");
+            if (meant.formula && colon != std::string::npos)
+                reading.error->message =
+                    reading.error->message.substr(0, colon + 2) +
+                    MolarMassLine(WithoutState(rest, meant.formula), MolarMassOf(*meant.formula));
+        }
         return {std::nullopt, std::nullopt, std::move(reading.error)};
+    }
     MolarMass mass = MolarMassOf(*reading.formula);
     return {std::move(reading.formula), std::move(mass), std::nullopt};
 }
 
 std::string MolarMassLine(std::string_view utf8, const MolarMass& mass) {
-    return "M(" + ShownFormula(utf8) + ") = " + FormatScaled(mass.mass, 5, 2) + " g/mol";
+    return "M(" + ShownFormula(utf8) + ") = " + FormatScaled(mass.mass, 5, PlacesOfM(mass)) +
+           " g/mol";
 }
 
 std::string AmountLine(const MolarMass& mass, double grams) {
-    return "n = m / M = " + Grams(grams) + " g / " + FormatScaled(mass.mass, 5, 2) +
-           " g/mol = " + FormatSignificant(grams / mass.GramsPerMole(), 4) + " mol";
+    // With a mass number M is known to about 1 g/mol in a hundred: three figures.
+    return "n = m / M = " + Grams(grams) + " g / " + FormatScaled(mass.mass, 5, PlacesOfM(mass)) +
+           " g/mol = " + FormatSignificant(grams / mass.GramsPerMole(), mass.massNumber ? 3 : 4) +
+           " mol";
 }
 
 std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCalculation& result,
@@ -76,7 +117,7 @@ std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCa
     if (!result.mass)
         return {result.error ? ErrorLine(utf8, *result.error) : std::string()};
     const MolarMass& mass = *result.mass;
-    std::vector<std::string> lines{MolarMassLine(utf8, mass)};
+    std::vector<std::string> lines{MolarMassLine(WithoutState(utf8, result.formula), mass)};
     for (const ElementShare& share : mass.shares) {
         const data::AtomicMass& atomic = MassOf(share.z);
         const int places = PlacesOf(atomic.text);
@@ -89,13 +130,16 @@ std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCa
                         FormatDecimal(share.fraction * 100.0, 2) + " %");
     }
     if (mass.massNumber)
-        lines.push_back("* Massenzahl des langlebigsten Isotops, das Element hat kein "
-                        "Standardatomgewicht");
+        lines.push_back("* enth\u00E4lt " + MassNumberSymbols(mass) +
+                        ": Massenzahl des langlebigsten Isotops statt Atommasse, M daher auf "
+                        "ganze g/mol");
     if (mass.charge != 0)
         lines.push_back("Ladung " + std::to_string(mass.charge < 0 ? -mass.charge : mass.charge) +
                         (mass.charge < 0 ? "-" : "+") +
                         ": die Masse der Elektronen (0,00055 g/mol je Ladung) ist nicht "
                         "ber\u00FCcksichtigt");
+    if (result.formula && result.formula->state)
+        lines.push_back(result.formula->state->symbol + ": " + result.formula->state->meaning);
     if (result.formula)
         for (const FormulaHint& hint : result.formula->hints)
             lines.push_back("Hinweis: " + hint.message);

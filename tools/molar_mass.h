@@ -43,17 +43,19 @@ struct MolarMassCalculation {
 MolarMassCalculation CalculateMolarMass(std::string_view utf8);
 
 // "M(H2O) = 18,02 g/mol": the formula as ShownFormula names it (blanks as plain spaces, none
-// around it), and M rounded to 0,01 g/mol with a decimal comma.
+// around it), and M rounded to 0,01 g/mol with a decimal comma; to the whole g/mol where an
+// element's mass is a mass number ("M(TcO4-) = 161 g/mol").
 std::string MolarMassLine(std::string_view utf8, const MolarMass& mass);
 
 // "n = m / M = 10 g / 18,02 g/mol = 0,5551 mol": the mass as typed (the shortest decimal that
-// reads back as `grams`, never with an exponent), n to four significant figures, computed from the
-// unrounded M.
+// reads back as `grams`, never with an exponent), n to four significant figures (three with a mass
+// number), computed from the unrounded M.
 std::string AmountLine(const MolarMass& mass, double grams);
 
 // The whole result as the window shows it, one text per line: the molar-mass line, a line per
 // element ("Wasserstoff (H)\t2 × 1,008 g/mol = 2,016 g/mol\t11,19 %"), a note on mass numbers,
-// the charge and the hints, the amount when `grams` is given, and the source of the masses.
+// the charge, the state symbol ("(aq): gelöst in Wasser") and the hints, the amount when `grams`
+// is given, and the source of the masses. A refused formula ("2H2O") is one line, the error.
 std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCalculation& result,
                                         std::optional<double> grams = std::nullopt);
 
