@@ -32,11 +32,11 @@ private slots:
 void TestBondType::pairs_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("delta");       // hundredths; -1: none
-    QTest::addColumn<Kind>("school04");   // schoolbook rule, thresholds 0,4 / 1,7
-    QTest::addColumn<Kind>("school05");   // schoolbook rule, thresholds 0,5 / 1,8
-    QTest::addColumn<Kind>("delta04");    // ΔEN rule, thresholds 0,4 / 1,7
-    QTest::addColumn<Kind>("delta05");    // ΔEN rule, thresholds 0,5 / 1,8
+    QTest::addColumn<int>("delta");     // hundredths; -1: none
+    QTest::addColumn<Kind>("school04"); // schoolbook rule, thresholds 0,4 / 1,7
+    QTest::addColumn<Kind>("school05"); // schoolbook rule, thresholds 0,5 / 1,8
+    QTest::addColumn<Kind>("delta04");  // ΔEN rule, thresholds 0,4 / 1,7
+    QTest::addColumn<Kind>("delta05");  // ΔEN rule, thresholds 0,5 / 1,8
 
     // ΔEN by hand from the "[EN2]" values (Pauling, revised: H 2,20, C 2,55, Cl 3,16).
     const auto Row = [](const char* a, const char* b, int delta, Kind school04, Kind school05,
@@ -224,20 +224,20 @@ void TestBondType::text_data() {
                        "Nach ΔEN allein (Grenzen 0,4/1,7) dagegen: polare Elektronenpaarbindung.",
                        school04,
                        scale};
-    QTest::newRow("strongly polar") << "H"
-                                    << "F" << Rule::Schoolbook << false
-                                    << QStringList{
-                                           "H und F: stark polare Elektronenpaarbindung (zwei "
-                                           "Nichtmetalle)",
-                                           "ΔEN(H, F) = 1,78 nach Pauling",
-                                           "EN(H) = 2,20 (Wasserstoff, ein Nichtmetall)",
-                                           "EN(F) = 3,98 (Fluor, ein Nichtmetall)",
-                                           "Nichtmetallatome teilen sich Elektronenpaare; ΔEN "
-                                           "sagt, wie ungleich sie geteilt werden.",
-                                           "Nach ΔEN allein (Grenzen 0,4/1,7) dagegen: "
-                                           "Ionenbindung.",
-                                           school04,
-                                           scale};
+    QTest::newRow("strongly polar")
+        << "H"
+        << "F" << Rule::Schoolbook << false
+        << QStringList{"H und F: stark polare Elektronenpaarbindung (zwei "
+                       "Nichtmetalle)",
+                       "ΔEN(H, F) = 1,78 nach Pauling",
+                       "EN(H) = 2,20 (Wasserstoff, ein Nichtmetall)",
+                       "EN(F) = 3,98 (Fluor, ein Nichtmetall)",
+                       "Nichtmetallatome teilen sich Elektronenpaare; ΔEN "
+                       "sagt, wie ungleich sie geteilt werden.",
+                       "Nach ΔEN allein (Grenzen 0,4/1,7) dagegen: "
+                       "Ionenbindung.",
+                       school04,
+                       scale};
     QTest::newRow("noble gases") << "Kr"
                                  << "Xe" << Rule::Schoolbook << false
                                  << QStringList{"Kr und Xe: keine Bindung (zwei Edelgase)",
@@ -285,7 +285,8 @@ void TestBondType::text_data() {
                        "EN(Pb) = 2,33 (Blei, ein Metall)",
                        "EN(S) = 2,58 (Schwefel, ein Nichtmetall)",
                        "Nach der Schulbuchregel (Art der Elemente) dagegen: Ionenbindung.",
-                       delta04, scale};
+                       delta04,
+                       scale};
     QTest::newRow("ΔEN rule, metals")
         << "Na"
         << "K" << Rule::DeltaEn << false

@@ -164,11 +164,12 @@ std::string BondKindName(BondKind kind) {
 }
 
 std::optional<int> ElementIgnoringCase(std::string_view typed) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    };
     for (int z = 1; z <= data::kElementCount; ++z) {
         const std::string_view symbol = data::ElementSymbol(z);
-        if (symbol.size() == typed.size() &&
-            std::ranges::equal(symbol, typed, {}, lower, lower))
+        if (symbol.size() == typed.size() && std::ranges::equal(symbol, typed, {}, lower, lower))
             return z;
     }
     return std::nullopt;
@@ -267,8 +268,8 @@ std::vector<std::string> Lines(const Bond& bond, bool spoken) {
         const std::string value = en ? FormatScaled(*en, 2, 2) : "kein Wert";
         const std::string kind = "ein " + KindWord(KindOf(z));
         if (spoken)
-            lines.push_back("Elektronegativit\u00E4t von " + Name(z) + " = " + value + " (" +
-                            kind + ")");
+            lines.push_back("Elektronegativit\u00E4t von " + Name(z) + " = " + value + " (" + kind +
+                            ")");
         else
             lines.push_back("EN(" + Symbol(z) + ") = " + value + " (" + Name(z) + ", " + kind +
                             ")");
@@ -276,7 +277,8 @@ std::vector<std::string> Lines(const Bond& bond, bool spoken) {
     if (school)
         lines.push_back(Reason(bond, spoken));
     if (bond.otherKind == BondKind::Unknown && bond.kind != BondKind::Unknown)
-        lines.push_back("Nach " + delta + " allein bliebe der Typ offen, weil ein "
+        lines.push_back("Nach " + delta +
+                        " allein bliebe der Typ offen, weil ein "
                         "Elektronegativit\u00E4tswert fehlt.");
     else if (bond.otherKind != bond.kind)
         lines.push_back(school ? "Nach " + delta + " allein (Grenzen " + limits +
