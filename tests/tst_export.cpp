@@ -1456,9 +1456,15 @@ void TestExport::shellsAndIonsAsText_data() {
         << QStringList{"--ion", "17"} << QByteArray("Cl\xE2\x81\xBB: K 2, L 8, M 8 (wie Argon)");
     QTest::newRow("no ion of carbon")
         << QStringList{"--ion", "C"}
-        << QByteArray("C: Die Kohlenstoffgruppe hat vier Au\xC3\x9F"
-                      "enelektronen: sie bildet nach der Edelgasregel keine Ionen, sondern "
+        << QByteArray("C: Kohlenstoff hat vier Au\xC3\x9F"
+                      "enelektronen: er bildet nach der Edelgasregel keine Ionen, sondern "
                       "Elektronenpaarbindungen.");
+    QTest::newRow("ions of iron") << QStringList{"--ion", "Fe"}
+                                  << QByteArray(
+                                         "Fe\xC2\xB2\xE2\x81\xBA (Eisen(II)-Ion): K 2, L 8, M 14");
+    QTest::newRow("ion of lead") << QStringList{"--ion", "82"}
+                                 << QByteArray(
+                                        "Pb\xC2\xB2\xE2\x81\xBA: K 2, L 8, M 18, N 32, O 18, P 2");
     QTest::newRow("trend values") << QStringList{"--trend", "Atomradius", "--period", "4"}
                                   << QByteArray("Atomradius \xE2\x80\x93 4. Periode");
 }

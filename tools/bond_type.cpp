@@ -248,6 +248,7 @@ std::vector<std::string> Lines(const Bond& bond, bool spoken) {
     const std::string ionic = FormatScaled(bond.thresholds.ionicAbove, 2, 1);
     const std::string limits = polar + (spoken ? " und " : "/") + ionic;
     const bool school = bond.rule == BondRule::Schoolbook;
+    const std::string deltaAlone = spoken ? "der " + delta : delta;
 
     std::vector<std::string> lines;
     if (school) {
@@ -276,12 +277,12 @@ std::vector<std::string> Lines(const Bond& bond, bool spoken) {
     }
     if (school)
         lines.push_back(Reason(bond, spoken));
-    if (bond.otherKind == BondKind::Unknown && bond.kind != BondKind::Unknown)
-        lines.push_back("Nach " + delta +
+    if (school && bond.otherKind == BondKind::Unknown && bond.kind != BondKind::Unknown)
+        lines.push_back("Nach " + deltaAlone +
                         " allein bliebe der Typ offen, weil ein "
                         "Elektronegativit\u00E4tswert fehlt.");
     else if (bond.otherKind != bond.kind)
-        lines.push_back(school ? "Nach " + delta + " allein (Grenzen " + limits +
+        lines.push_back(school ? "Nach " + deltaAlone + " allein (Grenzen " + limits +
                                      ") dagegen: " + BondKindName(bond.otherKind) + "."
                                : "Nach der Schulbuchregel (Art der Elemente) dagegen: " +
                                      BondKindName(bond.otherKind) + ".");
