@@ -302,6 +302,11 @@ void TestShells::description() {
              QString::fromUtf8("Natrium: 11 Protonen; Schalen K 2, L 8, M 1; 1 Valenzelektron"));
     QCOMPARE(QString::fromStdString(ShellDescription(1)),
              QString::fromUtf8("Wasserstoff: 1 Proton; Schalen K 1; 1 Valenzelektron"));
+    QCOMPARE(QString::fromStdString(ShellDescription(46)),
+             QString::fromUtf8("Palladium: 46 Protonen; Schalen K 2, L 8, M 18, N 18; keine "
+                               "Valenzelektronen in einer neu begonnenen Schale: die äußere "
+                               "Schale N ist mit 18 Elektronen abgeschlossen; in Verbindungen "
+                               "gibt Palladium Elektronen aus ihr ab"));
 }
 
 void TestShells::commonIons_data() {
