@@ -36,7 +36,7 @@ enum class BondKind {
     Ionic,         // "Ionenbindung"
     Metallic,      // "Metallbindung", both elements metals
     None,          // "keine Bindung": a noble gas
-    Unknown,       // no rule decides: an element without an electronegativity where ΔEN would
+    Unknown,       // ΔEN has to decide and an element has no electronegativity
 };
 
 // How the schoolbook rule counts an element.
