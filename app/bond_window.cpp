@@ -4,6 +4,7 @@
 #include "element_tables.h"
 #include "formula.h"
 #include "quoted.h"
+#include "string_tables.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <optional>
 
 namespace pse::app {
@@ -28,6 +30,14 @@ std::optional<int> ElementTyped(const QString& typed) {
     if (number)
         return z >= 1 && z <= 118 ? std::optional<int>(z) : std::nullopt;
     return tools::ElementBySymbol(text.toStdString());
+}
+
+// A symbol typed in the wrong case ("fe"), taken as the element it names, with a hint.
+std::optional<int> ElementMiscased(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || ElementTyped(text))
+        return std::nullopt;
+    return tools::ElementIgnoringCase(text.toStdString());
 }
 
 } // namespace
@@ -44,6 +54,20 @@ BondWindow::BondWindow(QWidget* mainWindow)
     secondInput->setObjectName(QStringLiteral("secondInput"));
     secondInput->setAccessibleName(QStringLiteral("Zweites Element, Symbol oder Ordnungszahl"));
     secondInput->setPlaceholderText(QStringLiteral("Symbol, Zahl oder Klick in die Tabelle"));
+
+    auto* ruleGroup = new QGroupBox(QStringLiteral("Regel"), this);
+    ruleGroup->setObjectName(QStringLiteral("ruleGroup"));
+    schoolbookRule = new QRadioButton(QStringLiteral("&Schulbuch: Art der Elemente"), ruleGroup);
+    schoolbookRule->setObjectName(QStringLiteral("schoolbookRule"));
+    schoolbookRule->setAccessibleName(QStringLiteral("Schulbuchregel nach der Art der Elemente"));
+    deltaRule = new QRadioButton(QStringLiteral("&Nur \u0394EN"), ruleGroup);
+    deltaRule->setObjectName(QStringLiteral("deltaRule"));
+    deltaRule->setAccessibleName(QStringLiteral("Nur die Elektronegativit\u00E4tsdifferenz"));
+    schoolbookRule->setChecked(true);
+    auto* rules = new QHBoxLayout(ruleGroup);
+    rules->addWidget(schoolbookRule);
+    rules->addWidget(deltaRule);
+    rules->addStretch();
 
     auto* group = new QGroupBox(QStringLiteral("Grenzen f\u00FCr \u0394EN"), this);
     group->setObjectName(QStringLiteral("thresholdGroup"));
@@ -75,13 +99,15 @@ BondWindow::BondWindow(QWidget* mainWindow)
     form->addRow(secondLabel, secondInput);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(ruleGroup);
     layout->addWidget(group);
     layout->addWidget(resultText, 1);
-    resize(560, 300);
+    resize(600, 380);
 
     connect(firstInput, &QLineEdit::textChanged, this, &BondWindow::Update);
     connect(secondInput, &QLineEdit::textChanged, this, &BondWindow::Update);
     connect(thresholds04, &QRadioButton::toggled, this, &BondWindow::Update);
+    connect(schoolbookRule, &QRadioButton::toggled, this, &BondWindow::Update);
     Update();
 }
 
@@ -102,32 +128,58 @@ QString BondWindow::ResultText() const {
 void BondWindow::Update() {
     QStringList lines;
     QStringList spoken; // the lines as a screen reader says them, where they hold signs
-    const std::optional<int> first = ElementTyped(firstInput->text());
-    const std::optional<int> second = ElementTyped(secondInput->text());
-    for (const QLineEdit* input : {firstInput, secondInput}) {
-        const QString typed = input->text().trimmed();
-        if (!typed.isEmpty() && !ElementTyped(typed))
-            lines << QString::fromStdString(tools::Quoted(typed.toStdString())) +
-                         QStringLiteral(" ist kein Elementsymbol (Gro\u00DF- und "
-                                        "Kleinschreibung wie im Periodensystem) und keine "
-                                        "Ordnungszahl von 1 bis 118.");
+    QStringList hints;  // mis-cased symbols, told after the result
+    std::array<std::optional<int>, 2> pair;
+    const std::array<const QLineEdit*, 2> inputs{firstInput, secondInput};
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const QString typed = inputs[k]->text().trimmed();
+        pair[k] = ElementTyped(typed);
+        if (typed.isEmpty() || pair[k])
+            continue;
+        const QString quoted = QString::fromStdString(tools::Quoted(typed.toStdString()));
+        if (const std::optional<int> meant = ElementMiscased(typed)) {
+            pair[k] = meant;
+            const QString symbol = QString::fromUtf8(data::ElementSymbol(*meant));
+            const QString name = QString::fromUtf8(data::GermanName(*meant));
+            lines << quoted + QStringLiteral(": meinten Sie ") + symbol +
+                         QStringLiteral("? Gerechnet wird mit ") + symbol + " (" + name +
+                         QStringLiteral("); Symbole beginnen mit einem Gro\u00DFbuchstaben.");
+            hints << quoted + QStringLiteral(": meinten Sie ") + name +
+                         QStringLiteral("? Gerechnet wird mit ") + name +
+                         QStringLiteral("; Symbole beginnen mit einem Gro\u00DFbuchstaben.");
+            spoken << hints.back();
+            continue;
+        }
+        const QString unknown = quoted + QStringLiteral(" ist kein Elementsymbol (Gro\u00DF- und "
+                                                        "Kleinschreibung wie im Periodensystem) "
+                                                        "und keine Ordnungszahl von 1 bis 118.");
+        lines << unknown;
+        spoken << unknown;
     }
-    if (first && second) {
+    if (pair[0] && pair[1]) {
         const tools::Bond bond = tools::ClassifyBond(
-            *first, *second,
+            *pair[0], *pair[1],
+            deltaRule->isChecked() ? tools::BondRule::DeltaEn : tools::BondRule::Schoolbook,
             thresholds05->isChecked() ? tools::kThresholds05 : tools::kThresholds04);
+        // The result first, so that it is told first; a hint on a typed symbol after it.
+        QStringList result;
         for (const std::string& line : tools::BondLines(bond))
-            lines << QString::fromStdString(line);
+            result << QString::fromStdString(line);
+        lines = result + lines;
+        QStringList told;
         for (const std::string& line : tools::SpokenBondLines(bond))
-            spoken << QString::fromStdString(line);
+            told << QString::fromStdString(line);
+        spoken = told + spoken;
     } else if (lines.isEmpty()) {
         lines << QStringLiteral("Zwei Elemente eingeben oder in der Tabelle anklicken.");
-    }
-    if (spoken.isEmpty())
         spoken = lines;
+    }
     resultText->setPlainText(lines.join(u'\n'));
     resultText->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
-    AnnounceAfterTyping(spoken.value(0));
+    QString told = spoken.value(0);
+    if (pair[0] && pair[1] && !hints.isEmpty())
+        told += QStringLiteral("; ") + hints.join(QStringLiteral("; "));
+    AnnounceAfterTyping(told);
 }
 
 } // namespace pse::app

@@ -8,8 +8,8 @@ class QRadioButton;
 
 namespace pse::app {
 
-// The bond type of two elements from their electronegativity difference, with the thresholds of
-// either schoolbook convention.
+// The bond type of two elements by the schoolbook rule or by their electronegativity difference
+// alone, with the thresholds of either schoolbook convention.
 class BondWindow : public ToolWindow {
     Q_OBJECT
 
@@ -28,6 +28,8 @@ private:
     bool nextIsSecond_ = true;
     QLineEdit* firstInput = nullptr;
     QLineEdit* secondInput = nullptr;
+    QRadioButton* schoolbookRule = nullptr;
+    QRadioButton* deltaRule = nullptr;
     QRadioButton* thresholds04 = nullptr;
     QRadioButton* thresholds05 = nullptr;
     QPlainTextEdit* resultText = nullptr;

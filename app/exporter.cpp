@@ -157,15 +157,21 @@ struct Options {
                                       "Grenzen der Bindungstypen zu --bond: 0,4/1,7 oder "
                                       "0,5/1,8. Vorgabe 0,4/1,7.",
                                       "GRENZEN"};
+    QCommandLineOption bondRule{"bond-rule",
+                                "Regel zu --bond: schulbuch (die Art der Elemente entscheidet, "
+                                "\u0394EN nur die Polarit\u00E4t zweier Nichtmetalle) oder en "
+                                "(\u0394EN allein). Vorgabe schulbuch.",
+                                "REGEL"};
     QCommandLineOption listProperties{"list-properties",
                                       "Listet die Nummern und Bezeichnungen der Eigenschaften, "
                                       "mit --output in jene Datei (.txt), und endet."};
 
     // In the order of the help.
     std::vector<const QCommandLineOption*> All() const {
-        return {&property, &year,           &temperature,    &hide, &blank,    &grey,      &palette,
-                &element,  &scale,          &output,         &page, &portrait, &molarMass, &mass,
-                &bond,     &bondThresholds, &listProperties, &help, &version};
+        return {&property,       &year,     &temperature,    &hide,  &blank,
+                &grey,           &palette,  &element,        &scale, &output,
+                &page,           &portrait, &molarMass,      &mass,  &bond,
+                &bondThresholds, &bondRule, &listProperties, &help,  &version};
     }
 
     explicit Options(QCommandLineParser& parser) {
@@ -552,7 +558,7 @@ std::optional<Failure> MolarMassText(const QCommandLineParser& parser, const Opt
 std::optional<Failure> BondText(const QCommandLineParser& parser, const Options& options,
                                 QIODevice& out) {
     if (const std::optional<Failure> failure =
-            OnlyWith(parser, options, options.bond, {&options.bondThresholds}))
+            OnlyWith(parser, options, options.bond, {&options.bondThresholds, &options.bondRule}))
         return failure;
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
@@ -564,8 +570,7 @@ std::optional<Failure> BondText(const QCommandLineParser& parser, const Options&
     for (std::size_t k = 0; k < pair.size(); ++k) {
         const std::optional<int> z = ElementNamed(texts[k]);
         if (!z)
-            return Usage("unbekanntes Element " + Quoted(texts[k]) +
-                         ", erwartet wird 1 bis 118 oder ein Symbol wie Fe");
+            return Usage(UnknownElement(texts[k]));
         pair[k] = *z;
     }
     tools::BondThresholds thresholds = tools::kThresholds04;
@@ -579,8 +584,16 @@ std::optional<Failure> BondText(const QCommandLineParser& parser, const Options&
             return Usage("unbekannte Grenzen " + Quoted(text) +
                          ", erwartet wird 0,4/1,7 oder 0,5/1,8");
     }
-    return WriteOut(out,
-                    Lines(tools::BondLines(tools::ClassifyBond(pair[0], pair[1], thresholds))));
+    tools::BondRule rule = tools::BondRule::Schoolbook;
+    if (parser.isSet(options.bondRule)) {
+        const QString text = parser.value(options.bondRule);
+        if (text.compare("en", Qt::CaseInsensitive) == 0)
+            rule = tools::BondRule::DeltaEn;
+        else if (text.compare("schulbuch", Qt::CaseInsensitive) != 0)
+            return Usage("unbekannte Regel " + Quoted(text) + ", erwartet wird schulbuch oder en");
+    }
+    return WriteOut(
+        out, Lines(tools::BondLines(tools::ClassifyBond(pair[0], pair[1], rule, thresholds))));
 }
 
 } // namespace
@@ -601,6 +614,14 @@ std::optional<int> ElementNamed(const QString& text) {
         if (text == QString::fromUtf8(data::ElementSymbol(z)))
             return z;
     return std::nullopt;
+}
+
+QString UnknownElement(const QString& text) {
+    QString message =
+        "unbekanntes Element " + Quoted(text) + ", erwartet wird 1 bis 118 oder ein Symbol wie Fe";
+    if (const std::optional<int> meant = tools::ElementIgnoringCase(text.toStdString()))
+        message += "; meinten Sie " + QString::fromUtf8(data::ElementSymbol(*meant)) + '?';
+    return message;
 }
 
 std::optional<int> FamilyItemNamed(const QString& text) {
@@ -654,9 +675,12 @@ int RunExport(const QStringList& arguments, QIODevice& out, QIODevice& err) {
         failure = MolarMassText(parser, options, out);
     } else if (parser.isSet(options.bond)) {
         failure = BondText(parser, options, out);
-    } else if (parser.isSet(options.mass) || parser.isSet(options.bondThresholds)) {
-        failure = Usage(parser.isSet(options.mass) ? "--mass gilt nur mit --molar-mass"
-                                                   : "--bond-thresholds gilt nur mit --bond");
+    } else if (parser.isSet(options.mass)) {
+        failure = Usage("--mass gilt nur mit --molar-mass");
+    } else if (parser.isSet(options.bondThresholds) || parser.isSet(options.bondRule)) {
+        failure =
+            Usage(Dashed(parser.isSet(options.bondThresholds) ? "bond-thresholds" : "bond-rule") +
+                  " gilt nur mit --bond");
     } else {
         const std::variant<Job, Failure> job = ReadJob(parser, options);
         if (const auto* invalid = std::get_if<Failure>(&job))

@@ -71,6 +71,10 @@ std::optional<table::PropertyKind> PropertyKindNamed(const QString& text);
 // anything else; the element may still be one that cannot be selected.
 std::optional<int> ElementNamed(const QString& text);
 
+// Why `text` names no element, with a hint where it is a symbol in the wrong case: "unbekanntes
+// Element „fe“, erwartet wird 1 bis 118 oder ein Symbol wie Fe; meinten Sie Fe?".
+QString UnknownElement(const QString& text);
+
 // The filter item 0..8 of the family that `text` names, compared without regard to case.
 std::optional<int> FamilyItemNamed(const QString& text);
 

@@ -200,8 +200,7 @@ std::optional<Failure> Run(const QCommandLineParser& parser, const ToolOptions& 
         const QString text = parser.value(option);
         const std::optional<int> z = ElementNamed(text);
         if (!z)
-            return Failure{kExitUsage, "unbekanntes Element " + Quoted(text) +
-                                           ", erwartet wird 1 bis 118 oder ein Symbol wie Fe"};
+            return Failure{kExitUsage, UnknownElement(text)};
         if (&option == &options.ion) {
             if (format != Format::Text)
                 return Failure{kExitUsage, "--ion schreibt Text: in die Standardausgabe oder "

@@ -357,8 +357,8 @@ type_keys("Escape", wait=2000)
 type_keys("alt+w", "b", wait=2000)
 type_keys("Tab", "C", "l", wait=2500)
 check("the bond told in words",
-      announced[-1:] == ["Elektronegativitätsdifferenz von Natrium und Chlor = 2,23: "
-                         "Ionenbindung"], str(announced))
+      announced[-1:] == ["Natrium und Chlor: Ionenbindung (Metall und Nichtmetall)"],
+      str(announced))
 type_keys("Escape", wait=2000)
 
 print(f"{passed} passed, {failed} failed")

@@ -86,8 +86,16 @@ void TestAtomAndTrendWindows::atomWindowDescribesTheElement_data() {
         << 26 << "Atombau – Eisen"
         << "Fe: K 2, L 8, M 14, N 2"
         << "Eisen: 26 Protonen; Schalen K 2, L 8, M 14, N 2; 2 Valenzelektronen"
-        << "nicht für die Nebengruppen"
-        << "Eisen: Die Edelgasregel gilt nur";
+        << "Fe²⁺ (Eisen(II)-Ion): K 2, L 8, M 14\nFe³⁺ (Eisen(III)-Ion): K 2, L 8, M 13\nDie "
+           "Edelgasregel gilt nur für Hauptgruppenelemente"
+        << "Eisen-Ion, zweifach positiv geladen: K 2, L 8, M 14; Eisen-Ion, dreifach positiv "
+           "geladen: K 2, L 8, M 13; Die Edelgasregel gilt nur";
+    QTest::newRow("tin, two ions beyond the rule")
+        << 50 << "Atombau – Zinn"
+        << "Sn: K 2, L 8, M 18, N 18, O 4"
+        << "Zinn: 50 Protonen; Schalen K 2, L 8, M 18, N 18, O 4; 4 Valenzelektronen"
+        << "Sn²⁺ (Zinn(II)-Ion): K 2, L 8, M 18, N 18, O 2"
+        << "Zinn-Ion, zweifach positiv geladen: K 2, L 8, M 18, N 18, O 2";
     QTest::newRow("sodium gives up one")
         << 11 << "Atombau – Natrium"
         << "Na: K 2, L 8, M 1"

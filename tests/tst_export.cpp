@@ -531,8 +531,9 @@ void TestExport::calculators_data() {
     const auto mass = [&](const char* formula, std::optional<double> grams = std::nullopt) {
         return joined(tools::MolarMassLines(formula, tools::CalculateMolarMass(formula), grams));
     };
-    const auto bond = [&](int a, int b, tools::BondThresholds thresholds = tools::kThresholds04) {
-        return joined(tools::BondLines(tools::ClassifyBond(a, b, thresholds)));
+    const auto bond = [&](int a, int b, tools::BondRule rule = tools::BondRule::Schoolbook,
+                          tools::BondThresholds thresholds = tools::kThresholds04) {
+        return joined(tools::BondLines(tools::ClassifyBond(a, b, rule, thresholds)));
     };
     QTest::newRow("hydrate") << QStringList{"--molar-mass", "CuSO4\u00B75H2O"}
                              << QByteArray("M(CuSO4\xC2\xB7"
@@ -549,18 +550,31 @@ void TestExport::calculators_data() {
         << QStringList{"--molar-mass", "CuSO4\t\u00B7\t5H2O"}
         << QByteArray("M(CuSO4 \xC2\xB7 5H2O) = 249,68 g/mol") << mass("CuSO4\t\xC2\xB7\t5H2O");
     QTest::newRow("bond by symbols") << QStringList{"--bond", "Na", "Cl"}
-                                     << QByteArray("\xCE\x94"
-                                                   "EN(Na, Cl) = 2,23: Ionenbindung")
+                                     << QByteArray("Na und Cl: Ionenbindung (Metall und "
+                                                   "Nichtmetall)")
                                      << bond(11, 17);
     QTest::newRow("bond by numbers") << QStringList{"--bond", "11", "17"}
-                                     << QByteArray("\xCE\x94"
-                                                   "EN(Na, Cl) = 2,23: Ionenbindung")
+                                     << QByteArray("Na und Cl: Ionenbindung (Metall und "
+                                                   "Nichtmetall)")
                                      << bond(11, 17);
     QTest::newRow("bond at 0,5/1,8")
         << QStringList{"--bond", "As", "F", "--bond-thresholds", "0,5/1,8"}
+        << QByteArray("As und F: polare Elektronenpaarbindung (Halbmetall und Nichtmetall)")
+        << bond(33, 9, tools::BondRule::Schoolbook, tools::kThresholds05);
+    QTest::newRow("bond by the schoolbook rule named")
+        << QStringList{"--bond", "H", "F", "--bond-rule", "schulbuch"}
+        << QByteArray("H und F: stark polare Elektronenpaarbindung (zwei Nichtmetalle)")
+        << bond(1, 9);
+    QTest::newRow("bond by ΔEN alone")
+        << QStringList{"--bond", "Pb", "S", "--bond-rule", "en"}
         << QByteArray("\xCE\x94"
-                      "EN(As, F) = 1,80: polare Elektronenpaarbindung")
-        << bond(33, 9, tools::kThresholds05);
+                      "EN(Pb, S) = 0,25 nach Pauling: unpolare Elektronenpaarbindung")
+        << bond(82, 16, tools::BondRule::DeltaEn);
+    QTest::newRow("bond by ΔEN alone at 0,5/1,8")
+        << QStringList{"--bond-rule=EN", "--bond", "H", "F", "--bond-thresholds", "0.5/1.8"}
+        << QByteArray("\xCE\x94"
+                      "EN(H, F) = 1,78 nach Pauling: polare Elektronenpaarbindung")
+        << bond(1, 9, tools::BondRule::DeltaEn, tools::kThresholds05);
 }
 
 // The calculators' text on standard output, as the tools library builds it for the window.
@@ -673,11 +687,26 @@ void TestExport::helpAndVersion() {
              help.out.constData());
     for (const char* german : {"\nOptionen:\n", "Zeigt diese Hilfe.", "Vorgabe klassisch."})
         QVERIFY2(help.out.contains(german), german);
-    for (const char* option :
-         {"--property", "--year", "--temperature", "--hide", "--element", "--scale", "--output",
-          "--list-properties", "--version", "--molar-mass", "--mass", "--bond", "--bond-thresholds",
-          "--shells", "--ion", "--trend", "--period", "--group",
-          "\n       periodensystem-export --bond A B\n"})
+    for (const char* option : {"--property",
+                               "--year",
+                               "--temperature",
+                               "--hide",
+                               "--element",
+                               "--scale",
+                               "--output",
+                               "--list-properties",
+                               "--version",
+                               "--molar-mass",
+                               "--mass",
+                               "--bond",
+                               "--bond-thresholds",
+                               "--bond-rule",
+                               "--shells",
+                               "--ion",
+                               "--trend",
+                               "--period",
+                               "--group",
+                               "\n       periodensystem-export --bond A B\n"})
         QVERIFY2(help.out.contains(option), option);
 
     const Result version = Export(dir_->path(), {"--version"});
@@ -1014,7 +1043,22 @@ void TestExport::messages_data() {
     QTest::newRow("unknown element in a bond")
         << QStringList{"--bond", "Na", "cl"} << 2
         << QByteArray("unbekanntes Element \xE2\x80\x9E"
-                      "cl\xE2\x80\x9C, erwartet wird 1 bis 118 oder ein Symbol wie Fe");
+                      "cl\xE2\x80\x9C, erwartet wird 1 bis 118 oder ein Symbol wie Fe; meinten "
+                      "Sie Cl?");
+    QTest::newRow("unknown rule")
+        << QStringList{"--bond", "Na", "Cl", "--bond-rule", "pauling"} << 2
+        << QByteArray("unbekannte Regel \xE2\x80\x9Epauling\xE2\x80\x9C, erwartet wird "
+                      "schulbuch oder en");
+    QTest::newRow("rule without a bond") << QStringList{"--bond-rule", "en", "-o", "t.png"} << 2
+                                         << QByteArray("--bond-rule gilt nur mit --bond");
+    QTest::newRow("rule with a molar mass")
+        << QStringList{"--molar-mass", "H2O", "--bond-rule", "en"} << 2
+        << QByteArray("--bond-rule gilt nicht f\xC3\xBCr --molar-mass");
+    QTest::newRow("ion of a symbol in lower case")
+        << QStringList{"--ion", "fe"} << 2
+        << QByteArray("unbekanntes Element \xE2\x80\x9E"
+                      "fe\xE2\x80\x9C, erwartet wird 1 bis 118 oder ein Symbol wie Fe; meinten "
+                      "Sie Fe?");
     QTest::newRow("other thresholds")
         << QStringList{"--bond", "Na", "Cl", "--bond-thresholds", "0,3/1,6"} << 2
         << QByteArray("unbekannte Grenzen \xE2\x80\x9E"
@@ -1477,9 +1521,15 @@ void TestExport::shellsAndIonsAsText_data() {
         << QStringList{"--ion", "17"} << QByteArray("Cl\xE2\x81\xBB: K 2, L 8, M 8 (wie Argon)");
     QTest::newRow("no ion of carbon")
         << QStringList{"--ion", "C"}
-        << QByteArray("C: Die Kohlenstoffgruppe hat vier Au\xC3\x9F"
-                      "enelektronen: sie bildet nach der Edelgasregel keine Ionen, sondern "
+        << QByteArray("C: Kohlenstoff hat vier Au\xC3\x9F"
+                      "enelektronen: er bildet nach der Edelgasregel keine Ionen, sondern "
                       "Elektronenpaarbindungen.");
+    QTest::newRow("ions of iron") << QStringList{"--ion", "Fe"}
+                                  << QByteArray(
+                                         "Fe\xC2\xB2\xE2\x81\xBA (Eisen(II)-Ion): K 2, L 8, M 14");
+    QTest::newRow("ion of lead") << QStringList{"--ion", "82"}
+                                 << QByteArray(
+                                        "Pb\xC2\xB2\xE2\x81\xBA: K 2, L 8, M 18, N 32, O 18, P 2");
     QTest::newRow("trend values") << QStringList{"--trend", "Atomradius", "--period", "4"}
                                   << QByteArray("Atomradius \xE2\x80\x93 4. Periode");
 }

@@ -67,6 +67,7 @@ private slots:
     void atomAndTrendsFollowTheTable();
     void bondStartsFromTheSelectionAndTakesClicks();
     void bondThresholdsChoice();
+    void bondRuleChoiceAndMiscasedSymbol();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -468,13 +469,13 @@ void TestMenusAndCalculators::bondStartsFromTheSelectionAndTakesClicks() {
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 17));
     QCOMPARE(Child<QLineEdit>(*window, "secondInput")->text(), QStringLiteral("Cl"));
     QCOMPARE(window->ResultText().section(u'\n', 0, 0),
-             QStringLiteral("\u0394EN(Na, Cl) = 2,23: Ionenbindung"));
+             QStringLiteral("Na und Cl: Ionenbindung (Metall und Nichtmetall)"));
     QVERIFY(window->grab().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bindungstyp.png"))));
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 1)); // then the first again
     QCOMPARE(Child<QLineEdit>(*window, "firstInput")->text(), QStringLiteral("H"));
     QCOMPARE(window->ResultText().section(u'\n', 0, 0),
-             QStringLiteral("\u0394EN(H, Cl) = 0,96: polare Elektronenpaarbindung"));
+             QStringLiteral("H und Cl: polare Elektronenpaarbindung (zwei Nichtmetalle)"));
     QLineEdit* second = Child<QLineEdit>(*window, "secondInput");
     second->clear();
     QTest::keyClicks(second, "Xy");
@@ -482,7 +483,8 @@ void TestMenusAndCalculators::bondStartsFromTheSelectionAndTakesClicks() {
              qPrintable(window->ResultText()));
     second->clear();
     QTest::keyClicks(second, "1"); // a number is an element too
-    QVERIFY(window->ResultText().startsWith(QStringLiteral("\u0394EN(H, H) = 0,00")));
+    QVERIFY(window->ResultText().startsWith(QStringLiteral("H und H: unpolare")));
+    QVERIFY(window->ResultText().contains(QStringLiteral("\u0394EN(H, H) = 0,00 nach Pauling")));
 }
 
 // C-Br, ΔEN 0,41: polar by the 0,4 line, non-polar by the 0,5 line, and the result says which.
@@ -499,6 +501,45 @@ void TestMenusAndCalculators::bondThresholdsChoice() {
     Child<QRadioButton>(*window, "thresholds05")->click();
     QVERIFY(window->ResultText().contains(QStringLiteral(": unpolare Elektronenpaarbindung")));
     QVERIFY(window->ResultText().contains(QStringLiteral("0,5")));
+}
+
+// Pb-S: ionic by the kind of the elements, non-polar by ΔEN alone; each rule names the other's
+// verdict. A symbol in lower case is taken with a hint.
+void TestMenusAndCalculators::bondRuleChoiceAndMiscasedSymbol() {
+    form_->ShowBond();
+    auto* window = form_->findChild<BondWindow*>();
+    auto* first = Child<QLineEdit>(*window, "firstInput");
+    auto* second = Child<QLineEdit>(*window, "secondInput");
+    first->clear();
+    second->clear();
+    QTest::keyClicks(first, "Pb");
+    QTest::keyClicks(second, "S");
+    QVERIFY(Child<QRadioButton>(*window, "schoolbookRule")->isChecked());
+    QStringList lines = window->ResultText().split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Pb und S: Ionenbindung (Metall und Nichtmetall)"));
+    QVERIFY2(lines.contains(QStringLiteral("Nach \u0394EN allein (Grenzen 0,4/1,7) dagegen: "
+                                           "unpolare Elektronenpaarbindung.")),
+             qPrintable(window->ResultText()));
+    Child<QRadioButton>(*window, "deltaRule")->click();
+    lines = window->ResultText().split(u'\n');
+    QCOMPARE(lines.value(0),
+             QStringLiteral("\u0394EN(Pb, S) = 0,25 nach Pauling: unpolare Elektronenpaarbindung"));
+    QVERIFY(lines.contains(
+        QStringLiteral("Nach der Schulbuchregel (Art der Elemente) dagegen: Ionenbindung.")));
+    Child<QRadioButton>(*window, "schoolbookRule")->click();
+
+    first->clear();
+    QTest::keyClicks(first, "fe");
+    lines = window->ResultText().split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Fe und S: Ionenbindung (Metall und Nichtmetall)"));
+    QCOMPARE(lines.last(),
+             QStringLiteral("\u201Efe\u201C: meinten Sie Fe? Gerechnet wird mit Fe "
+                            "(Eisen); Symbole beginnen mit einem Gro\u00DFbuchstaben."));
+    first->clear();
+    QTest::keyClicks(first, "xx");
+    QVERIFY2(
+        window->ResultText().startsWith(QStringLiteral("\u201Exx\u201C ist kein Elementsymbol")),
+        qPrintable(window->ResultText()));
 }
 
 QTEST_MAIN(TestMenusAndCalculators)

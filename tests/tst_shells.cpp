@@ -1,3 +1,4 @@
+#include "bond_type.h"
 #include "element_tables.h"
 #include "image_canvas.h"
 #include "ions.h"
@@ -87,10 +88,9 @@ private slots:
     void shellLine_data();
     void shellLine();
     void description();
-    void ionsOfTheMainGroups_data();
-    void ionsOfTheMainGroups();
-    void ionsOutsideTheRule_data();
-    void ionsOutsideTheRule();
+    void commonIons_data();
+    void commonIons();
+    void ionsFollowTheKindOfElement();
     void hydrogenHasBothIons();
     void dotsLieOnTheirShells();
     void pictureColoursTheElectrons_data();
@@ -302,101 +302,126 @@ void TestShells::description() {
              QString::fromUtf8("Natrium: 11 Protonen; Schalen K 2, L 8, M 1; 1 Valenzelektron"));
     QCOMPARE(QString::fromStdString(ShellDescription(1)),
              QString::fromUtf8("Wasserstoff: 1 Proton; Schalen K 1; 1 Valenzelektron"));
+    QCOMPARE(QString::fromStdString(ShellDescription(46)),
+             QString::fromUtf8("Palladium: 46 Protonen; Schalen K 2, L 8, M 18, N 18; keine "
+                               "Valenzelektronen in einer neu begonnenen Schale: die äußere "
+                               "Schale N ist mit 18 Elektronen abgeschlossen; in Verbindungen "
+                               "gibt Palladium Elektronen aus ihr ab"));
 }
 
-void TestShells::ionsOfTheMainGroups_data() {
+void TestShells::commonIons_data() {
     QTest::addColumn<int>("z");
-    QTest::addColumn<QString>("formula"); // empty: no ion, the reason names `why`
-    QTest::addColumn<int>("nobleGas");    // 0: the ion matches none
-    QTest::addColumn<QString>("why");
-    const struct {
-        const char* formula;
-        int z, nobleGas;
-        const char* why;
-    } rows[] = {
-        {"Li⁺", 3, 2, ""},
-        {"Be²⁺", 4, 2, ""},
-        {"B³⁺", 5, 2, ""},
-        {"C", 6, 0, "Kohlenstoffgruppe"},
-        {"N³⁻", 7, 10, ""},
-        {"O²⁻", 8, 10, ""},
-        {"F⁻", 9, 10, ""},
-        {"Ne", 10, 0, "Edelgase"},
-        {"Na⁺", 11, 10, ""},
-        {"Mg²⁺", 12, 10, ""},
-        {"Al³⁺", 13, 10, ""},
-        {"Si", 14, 0, "Kohlenstoffgruppe"},
-        {"P³⁻", 15, 18, ""},
-        {"S²⁻", 16, 18, ""},
-        {"Cl⁻", 17, 18, ""},
-        {"Ar", 18, 0, "Edelgase"},
-        {"K⁺", 19, 18, ""},
-        {"Ca²⁺", 20, 18, ""},
-        {"Ga³⁺", 31, 0, "Pseudoedelgas"},
-        {"Ge", 32, 0, "Kohlenstoffgruppe"},
-        {"As³⁻", 33, 36, ""},
-        {"Se²⁻", 34, 36, ""},
-        {"Br⁻", 35, 36, ""},
-        {"Kr", 36, 0, "Edelgase"},
-        {"Rb⁺", 37, 36, ""},
-        {"Sr²⁺", 38, 36, ""},
-        {"In³⁺", 49, 0, "Pseudoedelgas"},
-        {"Sn", 50, 0, "Kohlenstoffgruppe"},
-        {"Sb³⁻", 51, 54, ""},
-        {"Te²⁻", 52, 54, ""},
-        {"I⁻", 53, 54, ""},
-        {"Xe", 54, 0, "Edelgase"},
+    // Each ion as "formula configuration gas": the configuration as the tables write it, the noble
+    // gas whose shells it has or "-". No ion: the reason names `why`.
+    QTest::addColumn<QStringList>("ions");
+    QTest::addColumn<QString>("why"); // a part of the reason or the note; "" for no note
+
+    const auto Row = [](const char* name, int z, QStringList ions, const char* why) {
+        QTest::newRow(name) << z << ions << QString::fromUtf8(why);
     };
-    for (const auto& row : rows) {
-        const bool ion =
-            QString::fromUtf8(row.why).isEmpty() || QString::fromUtf8(row.why) == "Pseudoedelgas";
-        QTest::newRow(data::ElementSymbol(row.z).data())
-            << row.z << (ion ? QString::fromUtf8(row.formula) : QString()) << row.nobleGas
-            << QString::fromUtf8(row.why);
-    }
+    // Group 1 and 2: the outer s electrons given up, the shells of the noble gas before.
+    Row("Li", 3, {"Li⁺ He He"}, "");
+    Row("Na", 11, {"Na⁺ Ne Ne"}, "");
+    Row("K", 19, {"K⁺ Ar Ar"}, "");
+    Row("Rb", 37, {"Rb⁺ Kr Kr"}, "");
+    Row("Cs", 55, {"Cs⁺ Xe Xe"}, "");
+    Row("Be", 4, {"Be²⁺ He He"}, "");
+    Row("Mg", 12, {"Mg²⁺ Ne Ne"}, "");
+    Row("Ca", 20, {"Ca²⁺ Ar Ar"}, "");
+    Row("Sr", 38, {"Sr²⁺ Kr Kr"}, "");
+    Row("Ba", 56, {"Ba²⁺ Xe Xe"}, "");
+    // Group 13: boron forms no ion, the heavier ones keep 18 outer electrons or the s pair.
+    Row("B", 5, {}, "Bor ist ein Halbmetall");
+    Row("Al", 13, {"Al³⁺ Ne Ne"}, "");
+    Row("Ga", 31, {"Ga³⁺ Ar_3d10 -"}, "Pseudoedelgaskonfiguration");
+    Row("In", 49, {"In³⁺ Kr_4d10 -"}, "Pseudoedelgaskonfiguration");
+    Row("Tl", 81, {"Tl⁺ Xe_4f14_5d10_6s2 -", "Tl³⁺ Xe_4f14_5d10 -"}, "inertes Elektronenpaar");
+    // Group 14: carbon and the semimetals covalent, tin and lead cations.
+    Row("C", 6, {}, "vier Außenelektronen");
+    Row("Si", 14, {}, "Halbmetall");
+    Row("Ge", 32, {}, "Halbmetall");
+    Row("Sn", 50, {"Sn²⁺ Kr_4d10_5s2 -", "Sn⁴⁺ Kr_4d10 -"}, "inertes Elektronenpaar");
+    Row("Pb", 82, {"Pb²⁺ Xe_4f14_5d10_6s2 -"}, "inertes Elektronenpaar");
+    // Group 15: anions of the non-metals, cations of the metals, none of arsenic.
+    Row("N", 7, {"N³⁻ Ne Ne"}, "");
+    Row("P", 15, {"P³⁻ Ar Ar"}, "");
+    Row("As", 33, {}, "Halbmetall");
+    Row("Sb", 51, {"Sb³⁺ Kr_4d10_5s2 -"}, "inertes Elektronenpaar");
+    Row("Bi", 83, {"Bi³⁺ Xe_4f14_5d10_6s2 -"}, "inertes Elektronenpaar");
+    // Groups 16 and 17.
+    Row("O", 8, {"O²⁻ Ne Ne"}, "");
+    Row("S", 16, {"S²⁻ Ar Ar"}, "");
+    Row("Se", 34, {"Se²⁻ Kr Kr"}, "");
+    Row("Te", 52, {}, "Halbmetall");
+    Row("F", 9, {"F⁻ Ne Ne"}, "");
+    Row("Cl", 17, {"Cl⁻ Ar Ar"}, "");
+    Row("Br", 35, {"Br⁻ Kr Kr"}, "");
+    Row("I", 53, {"I⁻ Xe Xe"}, "");
+    Row("At", 85, {"At⁻ Rn Rn"}, "");
+    Row("Ne", 10, {}, "Edelgase");
+    // Transition metals: the s electrons first, then d electrons.
+    Row("Sc", 21, {"Sc³⁺ Ar Ar"}, "Schalen eines Edelgases");
+    Row("Ti", 22, {"Ti³⁺ Ar_3d1 -", "Ti⁴⁺ Ar Ar"}, "Edelgasregel gilt nur");
+    Row("Fe", 26, {"Fe²⁺ Ar_3d6 -", "Fe³⁺ Ar_3d5 -"}, "Edelgasregel gilt nur");
+    Row("Cu", 29, {"Cu⁺ Ar_3d10 -", "Cu²⁺ Ar_3d9 -"}, "Pseudoedelgaskonfiguration");
+    Row("Zn", 30, {"Zn²⁺ Ar_3d10 -"}, "Pseudoedelgaskonfiguration");
+    Row("Pd, without an s electron", 46, {"Pd²⁺ Kr_4d8 -"}, "Edelgasregel gilt nur");
+    Row("Ag", 47, {"Ag⁺ Kr_4d10 -"}, "Pseudoedelgaskonfiguration");
+    Row("Au", 79, {"Au⁺ Xe_4f14_5d10 -", "Au³⁺ Xe_4f14_5d8 -"}, "Edelgasregel gilt nur");
+    Row("Mo", 42, {}, "keine einfachen Ionen");
+    // f-elements: the f electrons go after the outer s and d ones.
+    Row("Ce", 58, {"Ce³⁺ Xe_4f1 -", "Ce⁴⁺ Xe Xe"}, "Lanthanoide");
+    Row("Eu", 63, {"Eu²⁺ Xe_4f7 -", "Eu³⁺ Xe_4f6 -"}, "Lanthanoide");
+    Row("Gd", 64, {"Gd³⁺ Xe_4f7 -"}, "Lanthanoide");
+    Row("U", 92, {"U³⁺ Rn_5f3 -", "U⁴⁺ Rn_5f2 -"}, "Actinoide");
+    Row("Lv", 116, {}, "superschwere");
+    Row("Og", 118, {}, "superschwere");
 }
 
-void TestShells::ionsOfTheMainGroups() {
+void TestShells::commonIons() {
     QFETCH(int, z);
-    QFETCH(QString, formula);
-    QFETCH(int, nobleGas);
+    QFETCH(QStringList, ions);
     QFETCH(QString, why);
     const IonResult result = IonOf(z);
-    QCOMPARE(QString::fromStdString(result.reason).contains(why), true);
-    if (formula.isEmpty()) {
-        QVERIFY(result.ions.empty());
-        return;
-    }
-    QCOMPARE(int(result.ions.size()), 1);
-    const Ion& ion = result.ions.front();
-    QCOMPARE(QString::fromStdString(ion.formula), formula);
-    QCOMPARE(Electrons(ion.shells), z - ion.charge);
-    QCOMPARE(ion.nobleGas.value_or(0), nobleGas);
-    if (nobleGas)
-        QCOMPARE(ToList(ion.shells), ToList(ShellsOf(nobleGas).shells));
-}
-
-void TestShells::ionsOutsideTheRule_data() {
-    QTest::addColumn<int>("z");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("Fe") << 26 << "Nebengruppen";
-    QTest::newRow("Gd") << 64 << "Lanthanoide";
-    QTest::newRow("U") << 92 << "Actinoide";
-    QTest::newRow("Og") << 118 << "superschwere";
-    QTest::newRow("Lv") << 116 << "superschwere";
-    QTest::newRow("Ts") << 117 << "superschwere";
-    QTest::newRow("Pb") << 82 << "Kohlenstoffgruppe";
-}
-
-void TestShells::ionsOutsideTheRule() {
-    QFETCH(int, z);
-    QFETCH(QString, why);
-    const IonResult result = IonOf(z);
-    QVERIFY(result.ions.empty());
     QVERIFY2(QString::fromStdString(result.reason).contains(why), result.reason.c_str());
-    QCOMPARE(QString::fromStdString(IonText(z)), QString::fromUtf8(data::ElementSymbol(z).data()) +
-                                                     ": " + QString::fromStdString(result.reason) +
-                                                     "\n");
+    QCOMPARE(result.reason.empty(), why.isEmpty());
+    QCOMPARE(qsizetype(result.ions.size()), ions.size());
+    for (qsizetype i = 0; i < ions.size(); ++i) {
+        const QStringList parts = ions[i].split(' ');
+        const Ion& ion = result.ions[std::size_t(i)];
+        QCOMPARE(QString::fromStdString(ion.formula), parts[0]);
+        QCOMPARE(ToList(ion.shells), ShellsOfConfiguration(QString(parts[1]).replace('_', ' ')));
+        QCOMPARE(Electrons(ion.shells), z - ion.charge);
+        const QString gas = ion.nobleGas ? QString::fromUtf8(data::ElementSymbol(*ion.nobleGas))
+                                         : QStringLiteral("-");
+        QCOMPARE(gas, parts[2]);
+    }
+    if (ions.isEmpty())
+        QCOMPARE(QString::fromStdString(IonText(z)),
+                 QString::fromUtf8(data::ElementSymbol(z).data()) + ": " +
+                     QString::fromStdString(result.reason) + "\n");
+}
+
+// Metals and semimetals give electrons up, non-metals but hydrogen take them up; no ion of an
+// element but a metal's has a Stock name, and only where it has two charges.
+void TestShells::ionsFollowTheKindOfElement() {
+    for (int z = 2; z <= data::kElementCount; ++z) {
+        const IonResult result = IonOf(z);
+        const ElementKind kind = KindOf(z);
+        for (const Ion& ion : result.ions) {
+            const QByteArray where = QByteArray(data::ElementSymbol(z).data()) + " " +
+                                     QByteArray::fromStdString(ion.formula);
+            QVERIFY2(ion.charge != 0, where);
+            QVERIFY2((ion.charge > 0) == (kind != ElementKind::NonMetal), where);
+            QVERIFY2(kind != ElementKind::NobleGas, where);
+            QCOMPARE(ion.stockName.empty(), result.ions.size() < 2);
+        }
+    }
+    const IonResult iron = IonOf(26);
+    QCOMPARE(QString::fromStdString(iron.ions[1].stockName), QString::fromUtf8("Eisen(III)-Ion"));
+    QCOMPARE(QString::fromStdString(IonText(26)).section('\n', 0, 1),
+             QString::fromUtf8("Fe²⁺ (Eisen(II)-Ion): K 2, L 8, M 14\n"
+                               "Fe³⁺ (Eisen(III)-Ion): K 2, L 8, M 13"));
 }
 
 void TestShells::hydrogenHasBothIons() {
@@ -480,7 +505,13 @@ void TestShells::pictureLabelsShellsAndNucleus() {
         QVERIFY(text->at.x > 0 && text->at.x < kPanelWidth);
     }
     QVERIFY(!canvas.FindText("O"));
-    QVERIFY(canvas.FindText("Kein Ion nach der Edelgasregel"));
+    QVERIFY(canvas.FindText("Ion Fe²⁺"));
+    QVERIFY(canvas.FindText("Ion Fe³⁺"));
+    QVERIFY(canvas.FindText("K 2, L 8, M 13"));
+
+    testing::RecordingCanvas carbon(ShellPictureWidth(6), kPictureHeight);
+    DrawShellPicture(carbon, 6);
+    QVERIFY(carbon.FindText("Kein einfaches Ion"));
 }
 
 void TestShells::electronDotSymbol_data() {

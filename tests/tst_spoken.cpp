@@ -128,10 +128,28 @@ void TestSpoken::ions_data() {
         << "Gallium-Ion, dreifach positiv geladen: K 2, L 8, M 18; Das Ion hat keine "
            "Edelgaskonfiguration: seine äußere Schale behält 18 Elektronen "
            "(Pseudoedelgaskonfiguration).";
-    QTest::newRow("Fe, no ion by the rule")
+    QTest::newRow("Fe2+ and Fe3+")
         << 26
-        << "Eisen: Die Edelgasregel gilt nur für Hauptgruppenelemente, nicht für die "
-           "Nebengruppen: Übergangsmetalle bilden Ionen verschiedener Ladung.";
+        << "Eisen-Ion, zweifach positiv geladen: K 2, L 8, M 14; Eisen-Ion, dreifach positiv "
+           "geladen: K 2, L 8, M 13; Die Edelgasregel gilt nur für Hauptgruppenelemente: "
+           "Übergangsmetalle geben erst die äußeren s-Elektronen ab, dann d-Elektronen, und "
+           "bilden oft Ionen verschiedener Ladung.";
+    QTest::newRow("Sn2+ and Sn4+")
+        << 50
+        << "Zinn-Ion, zweifach positiv geladen: K 2, L 8, M 18, N 18, O 2; Zinn-Ion, vierfach "
+           "positiv geladen: K 2, L 8, M 18, N 18; Über die Edelgasregel hinaus: schwere "
+           "Hauptgruppenmetalle geben oft nur ihre p-Elektronen ab, das s-Elektronenpaar der "
+           "Außenschale bleibt (inertes Elektronenpaar). Das höher geladene Ion behält 18 "
+           "Elektronen in der äußeren Schale (Pseudoedelgaskonfiguration).";
+    QTest::newRow("Bi3+, a metal's cation")
+        << 83
+        << "Bismut-Ion, dreifach positiv geladen: K 2, L 8, M 18, N 32, O 18, P 2; Über die "
+           "Edelgasregel hinaus: schwere Hauptgruppenmetalle geben oft nur ihre p-Elektronen ab, "
+           "das s-Elektronenpaar der Außenschale bleibt (inertes Elektronenpaar).";
+    QTest::newRow("C, no ion")
+        << 6
+        << "Kohlenstoff: Kohlenstoff hat vier Außenelektronen: er bildet nach der Edelgasregel "
+           "keine Ionen, sondern Elektronenpaarbindungen.";
 }
 
 void TestSpoken::ions() {
@@ -143,30 +161,47 @@ void TestSpoken::ions() {
 void TestSpoken::bondLines_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("byDelta");       // the ΔEN rule rather than the schoolbook rule
     QTest::addColumn<QStringList>("spoken"); // the first two lines
+    QTest::addColumn<QString>("rule");       // the start of the rule's line
 
+    const QString school = "Regel: nach der Art der Elemente (Schulbuchregel); "
+                           "Elektronegativitätsdifferenz unterscheidet bei zwei Nichtmetallen "
+                           "unpolar (unter 0,4), polar und stark polar (über 1,7).";
     QTest::newRow("ionic")
-        << 11 << 17
-        << QStringList{"Elektronegativitätsdifferenz von Natrium und Chlor = 2,23: Ionenbindung",
-                       "Elektronegativität von Natrium = 0,93 (ein Metall)"};
+        << 11 << 17 << false
+        << QStringList{"Natrium und Chlor: Ionenbindung (Metall und Nichtmetall)",
+                       "Elektronegativitätsdifferenz von Natrium und Chlor = 2,23 nach Pauling"}
+        << school;
     QTest::newRow("one without a value")
-        << 26 << 10
-        << QStringList{"Elektronegativitätsdifferenz von Eisen und Neon: keine Angabe, Neon hat "
-                       "keinen Elektronegativitätswert",
-                       "Elektronegativität von Eisen = 1,83 (ein Metall)"};
+        << 26 << 10 << false
+        << QStringList{"Eisen und Neon: keine Bindung (Metall und Edelgas)",
+                       "Elektronegativitätsdifferenz von Eisen und Neon: keine Angabe, Neon hat "
+                       "keinen Elektronegativitätswert"}
+        << school;
+    QTest::newRow("by the difference alone")
+        << 36 << 54 << true
+        << QStringList{"Elektronegativitätsdifferenz von Krypton und Xenon = 0,40 nach Pauling: "
+                       "polare Elektronenpaarbindung",
+                       "Elektronegativität von Krypton = 3,00 (ein Edelgas)"}
+        << "Regel: nur Elektronegativitätsdifferenz; Grenzen: unter 0,4 unpolare";
 }
 
 void TestSpoken::bondLines() {
     QFETCH(int, first);
     QFETCH(int, second);
+    QFETCH(bool, byDelta);
     QFETCH(QStringList, spoken);
-    const tools::Bond bond = tools::ClassifyBond(first, second);
+    QFETCH(QString, rule);
+    const tools::Bond bond = tools::ClassifyBond(
+        first, second, byDelta ? tools::BondRule::DeltaEn : tools::BondRule::Schoolbook);
     const QStringList lines = Texts(tools::SpokenBondLines(bond));
     QCOMPARE(lines.mid(0, 2), spoken);
-    // A line for each line shown, the thresholds among them.
+    // A line for each line shown, the rule among them.
     QCOMPARE(lines.size(), qsizetype(tools::BondLines(bond).size()));
-    QVERIFY2(lines[3].startsWith("Grenzen: Elektronegativitätsdifferenz unter 0,4 "),
-             qPrintable(lines[3]));
+    QVERIFY2(lines[lines.size() - 2].startsWith(rule), qPrintable(lines[lines.size() - 2]));
+    for (const QString& line : lines)
+        QVERIFY2(Misread(line).isEmpty(), qPrintable(line));
 }
 
 void TestSpoken::detailLines_data() {
@@ -232,7 +267,9 @@ void TestSpoken::nothingMisreadForAnyElement() {
                       QString::fromStdString(tools::SpokenShellLine(z)),
                       QString::fromStdString(tools::ShellDescription(z)),
                       QString::fromStdString(data::SpokenElementName(z))};
-    texts << Texts(tools::SpokenBondLines(tools::ClassifyBond(z, 17)));
+    for (const int partner : {2, 17, 26})
+        for (const tools::BondRule rule : {tools::BondRule::Schoolbook, tools::BondRule::DeltaEn})
+            texts << Texts(tools::SpokenBondLines(tools::ClassifyBond(z, partner, rule)));
     for (const tools::IonResult result = tools::IonOf(z); const tools::Ion& ion : result.ions)
         texts << QString::fromStdString(ion.spoken);
     for (const table::Property& property : table::kProperties) {

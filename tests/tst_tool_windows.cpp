@@ -186,7 +186,7 @@ void TestToolWindows::resultsAreToldAfterTyping() {
     auto* bondTold = Child<pse::platform::Announcer>(*bond, "announcer");
     QTRY_VERIFY(bondTold->Showing());
     QVERIFY2(bondTold->LastMessage().startsWith(
-                 QStringLiteral("Elektronegativitätsdifferenz von Wasserstoff und Chlor")),
+                 QStringLiteral("Wasserstoff und Chlor: polare Elektronenpaarbindung")),
              qPrintable(bondTold->LastMessage()));
 }
 

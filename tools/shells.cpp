@@ -76,10 +76,19 @@ std::string SpokenShellLine(int z) {
 
 std::string ShellDescription(int z) {
     const ShellModel model = ShellsOf(z);
-    return std::string(data::GermanName(z)) + ": " + std::to_string(z) +
-           (z == 1 ? " Proton; Schalen " : " Protonen; Schalen ") + ShellList(model.shells) + "; " +
-           std::to_string(model.valence) +
-           (model.valence == 1 ? " Valenzelektron" : " Valenzelektronen");
+    const std::string name(data::GermanName(z));
+    std::string text = name + ": " + std::to_string(z) +
+                       (z == 1 ? " Proton; Schalen " : " Protonen; Schalen ") +
+                       ShellList(model.shells) + "; ";
+    if (model.valence > 0 || model.occupied == 0)
+        return text + std::to_string(model.valence) +
+               (model.valence == 1 ? " Valenzelektron" : " Valenzelektronen");
+    // Palladium: its outermost shell is a closed one of s, p and d electrons, no shell begun.
+    const int outer = model.shells[std::size_t(model.occupied - 1)];
+    return text + "keine Valenzelektronen in einer neu begonnenen Schale: die \u00E4u\u00DFere " +
+           "Schale " + std::string(kShellNames[std::size_t(model.occupied - 1)]) + " ist mit " +
+           std::to_string(outer) + " Elektronen abgeschlossen; in Verbindungen gibt " + name +
+           " Elektronen aus ihr ab";
 }
 
 } // namespace pse::tools

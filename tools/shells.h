@@ -44,7 +44,7 @@ std::string SpokenShellLine(int z);
 std::string ShellList(const ShellCounts& shells);
 
 // What the picture shows, for a screen reader: "Eisen: 26 Protonen; Schalen K 2, L 8, M 14, N 2;
-// 2 Valenzelektronen".
+// 2 Valenzelektronen", "1 Valenzelektron"; for palladium, whose valence count is 0, why.
 std::string ShellDescription(int z);
 
 } // namespace pse::tools

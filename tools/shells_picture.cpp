@@ -185,8 +185,7 @@ void DrawIonPanel(Canvas& canvas, int left, int z, const Ion& ion,
 
 void DrawReason(Canvas& canvas, int left, std::string_view reason) {
     canvas.SetBrushStyle(Style::Clear);
-    CentredText(canvas, left + kPanelWidth / 2, kTitleY, "Kein Ion nach der Edelgasregel",
-                kTitlePoints);
+    CentredText(canvas, left + kPanelWidth / 2, kTitleY, "Kein einfaches Ion", kTitlePoints);
     canvas.SetFontSize(kLabelPoints + 2);
     int y = kModelCentreY - 40;
     for (const std::string& line : Wrap(reason, kReasonColumns)) {
