@@ -847,7 +847,7 @@ void Form1::ShowTrends() {
         const table::PropertyKind kind = tools::IsTrendProperty(view_.propertyKind)
                                              ? view_.propertyKind
                                              : table::PropertyKind::Electronegativity;
-        trendWindow->ShowTrend(kind, tools::TrendSelection{});
+        trendWindow->ShowTrend(table::PropertyOf(kind), tools::TrendSelection{});
         connect(trendWindow, &TrendWindow::ElementChosen, this, [this](int z) {
             ShowElement(z);
             SetCurrent(z);
@@ -872,7 +872,9 @@ QString Form1::AboutText() {
                "in Schultabellen, aus Debians bodr (Blue Obelisk Data Repository, "
                "MIT-Lizenz); gegen dessen Elektronenkonfigurationen sind die Schalen "
                "gepr\u00FCft</li>"
-               "<li>Elektronegativit\u00E4ten nach Pauling</li>"
+               "<li>Elektronegativit\u00E4ten nach Allred und Rochow (1958), nach denen die "
+               "Tabelle gef\u00E4rbt ist, und nach Pauling in den von Allred (1961) "
+               "revidierten Werten</li>"
                "<li>Elementnamen nach IUPAC 2016, deutsche Namen nach GDCh 2017</li></ul>")
         .arg(PageFooter());
 }

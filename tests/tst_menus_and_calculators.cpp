@@ -253,7 +253,8 @@ void TestMenusAndCalculators::helpAndQuit() {
 void TestMenusAndCalculators::aboutNamesVersionAndSources() {
     const QString about = Form1::AboutText();
     for (const char* part : {"Periodensystem " PSE_VERSION, "CIAAW 2021", "bodr", "MIT-Lizenz",
-                             "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook"})
+                             "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook",
+                             "nach Allred und Rochow", "nach Pauling"})
         QVERIFY2(about.contains(QLatin1String(part)), part);
 }
 

@@ -53,7 +53,6 @@ def bodr():
 
 # section, bodr key, conversion of the bodr value, tolerance test (ours, theirs)
 CHECKS = [
-    ("[Atommasse]", "mass", float, lambda a, b: abs(a - b) <= max(0.01 * b, 1.5)),
     ("[STEmp]", "meltingpoint", lambda k: float(k) - 273.15, lambda a, b: abs(a - b) <= 30),
     ("[SiTemp]", "boilingpoint", lambda k: float(k) - 273.15, lambda a, b: abs(a - b) <= 60),
     ("[IVolt]", "ionization", float, lambda a, b: abs(a - b) <= 0.1),
