@@ -844,10 +844,12 @@ void Form1::ShowTrends() {
         trendWindow->SetPalette(view_.palette);
         trendWindow->SetZoom(Zoom());
         layout_.OnZoom([this](double zoom) { trendWindow->SetZoom(zoom); });
-        const table::PropertyKind kind = tools::IsTrendProperty(view_.propertyKind)
-                                             ? view_.propertyKind
-                                             : table::PropertyKind::Electronegativity;
-        trendWindow->ShowTrend(table::PropertyOf(kind), tools::TrendSelection{});
+        // The table's property where it has numbers, else the first trend property, Pauling's
+        // electronegativity, the scale school books print.
+        const table::Property& property = tools::IsTrendProperty(view_.propertyKind)
+                                              ? table::PropertyOf(view_.propertyKind)
+                                              : *tools::TrendProperties().front();
+        trendWindow->ShowTrend(property, tools::TrendSelection{});
         connect(trendWindow, &TrendWindow::ElementChosen, this, [this](int z) {
             ShowElement(z);
             SetCurrent(z);

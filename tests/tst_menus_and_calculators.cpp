@@ -402,6 +402,8 @@ void TestMenusAndCalculators::atomAndTrendsFollowTheTable() {
     Child<QAction>(form, "trendAction")->trigger();
     auto* trend = form.findChild<TrendWindow*>();
     QVERIFY(trend && trend->isVisible());
+    // The table shows the oxides, no numbers: Trends opens on the scale school books print.
+    QCOMPARE(trend->windowTitle(), QString::fromUtf8("Trends – Elektronegativität (Pauling)"));
     QCOMPARE(trend->ChosenElement(), 26);
     emit trend->ElementChosen(17);
     QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  17  Chlor : Cl"));
