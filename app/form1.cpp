@@ -844,10 +844,12 @@ void Form1::ShowTrends() {
         trendWindow->SetPalette(view_.palette);
         trendWindow->SetZoom(Zoom());
         layout_.OnZoom([this](double zoom) { trendWindow->SetZoom(zoom); });
-        const table::PropertyKind kind = tools::IsTrendProperty(view_.propertyKind)
-                                             ? view_.propertyKind
-                                             : table::PropertyKind::Electronegativity;
-        trendWindow->ShowTrend(kind, tools::TrendSelection{});
+        // The table's property where it has numbers, else the first trend property, Pauling's
+        // electronegativity, the scale school books print.
+        const table::Property& property = tools::IsTrendProperty(view_.propertyKind)
+                                              ? table::PropertyOf(view_.propertyKind)
+                                              : *tools::TrendProperties().front();
+        trendWindow->ShowTrend(property, tools::TrendSelection{});
         connect(trendWindow, &TrendWindow::ElementChosen, this, [this](int z) {
             ShowElement(z);
             SetCurrent(z);
@@ -872,7 +874,9 @@ QString Form1::AboutText() {
                "in Schultabellen, aus Debians bodr (Blue Obelisk Data Repository, "
                "MIT-Lizenz); gegen dessen Elektronenkonfigurationen sind die Schalen "
                "gepr\u00FCft</li>"
-               "<li>Elektronegativit\u00E4ten nach Pauling</li>"
+               "<li>Elektronegativit\u00E4ten nach Allred und Rochow (1958), nach denen die "
+               "Tabelle gef\u00E4rbt ist, und nach Pauling in den von Allred (1961) "
+               "revidierten Werten</li>"
                "<li>Elementnamen nach IUPAC 2016, deutsche Namen nach GDCh 2017</li></ul>")
         .arg(PageFooter());
 }

@@ -104,9 +104,21 @@ QString Dashed(const QString& name) {
 
 QString TrendPropertyList() {
     QStringList captions;
-    for (const table::PropertyKind kind : tools::TrendProperties())
-        captions << QString::fromUtf8(table::PropertyOf(kind).caption);
+    for (const table::Property* property : tools::TrendProperties())
+        captions << QString::fromStdString(table::NamedCaption(*property));
     return captions.join(", ");
+}
+
+// The trend property `text` names: its caption with its scale ("Elektronegativität
+// (Pauling)"), compared without regard to case, or the table's property as PropertyKindNamed
+// finds it, so that "Elektronegativität" is the table's scale.
+const table::Property* TrendPropertyNamed(const QString& text) {
+    for (const table::Property* property : tools::TrendProperties())
+        if (text.compare(QString::fromStdString(table::NamedCaption(*property)),
+                         Qt::CaseInsensitive) == 0)
+            return property;
+    const std::optional<table::PropertyKind> kind = PropertyKindNamed(text);
+    return kind && tools::IsTrendProperty(*kind) ? &table::PropertyOf(*kind) : nullptr;
 }
 
 std::optional<Failure> ReadPalette(const QCommandLineParser& parser, const ToolOptions& options,
@@ -225,8 +237,8 @@ std::optional<Failure> Run(const QCommandLineParser& parser, const ToolOptions& 
     }
 
     const QString text = parser.value(options.trend);
-    const std::optional<table::PropertyKind> kind = PropertyKindNamed(text);
-    if (!kind || !tools::IsTrendProperty(*kind))
+    const table::Property* property = TrendPropertyNamed(text);
+    if (!property)
         return Failure{kExitUsage, "keine Eigenschaft mit Zahlenwerten: " + Quoted(text) +
                                        ", erwartet wird eine von: " + TrendPropertyList()};
     if (parser.isSet(options.period) && parser.isSet(options.group))
@@ -248,7 +260,7 @@ std::optional<Failure> Run(const QCommandLineParser& parser, const ToolOptions& 
                            "ung\u00FCltige Gruppe " + Quoted(number) + ", erwartet wird 1 bis 18"};
         selection = tools::TrendSelection::Group(*group);
     }
-    const tools::TrendPlot plot = tools::BuildTrend(*kind, selection);
+    const tools::TrendPlot plot = tools::BuildTrend(*property, selection);
     const tools::TrendPlotOptions plotOptions{palette, blank};
     switch (*format) {
     case Format::Text: {

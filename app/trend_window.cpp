@@ -44,8 +44,8 @@ TrendWindow::TrendWindow(QWidget* mainWindow)
     propertyLabel = new QLabel(QStringLiteral("&Eigenschaft:"), this);
     propertyBox = new QComboBox(this);
     propertyBox->setObjectName(QStringLiteral("propertyBox"));
-    for (const table::PropertyKind kind : tools::TrendProperties())
-        propertyBox->addItem(QString::fromUtf8(table::PropertyOf(kind).caption), int(kind));
+    for (const table::Property* property : properties_)
+        propertyBox->addItem(QString::fromStdString(table::NamedCaption(*property)));
     propertyLabel->setBuddy(propertyBox);
     rangeLabel = new QLabel(QStringLiteral("&Bereich:"), this);
     rangeBox = new QComboBox(this);
@@ -109,24 +109,25 @@ TrendWindow::TrendWindow(QWidget* mainWindow)
 }
 
 void TrendWindow::OnControlsChanged() {
-    const auto kind = table::PropertyKind(propertyBox->currentData().toInt());
+    const table::Property& property = *properties_[std::size_t(propertyBox->currentIndex())];
     tools::TrendSelection selection;
     if (rangeBox->currentIndex() == kPeriod)
         selection = tools::TrendSelection::Period(numberBox->value());
     else if (rangeBox->currentIndex() == kGroup)
         selection = tools::TrendSelection::Group(numberBox->value());
-    ShowTrend(kind, selection);
+    ShowTrend(property, selection);
     // A choice changed by the keyboard is told with its new value; Qt 6.4 tells nothing readable.
     for (QComboBox* box : {propertyBox, rangeBox})
         if (box->hasFocus())
             Announce(Spoken(box->currentText()));
 }
 
-void TrendWindow::ShowTrend(table::PropertyKind kind, tools::TrendSelection selection) {
+void TrendWindow::ShowTrend(const table::Property& property, tools::TrendSelection selection) {
     {
         // The controls show what is plotted, without plotting again.
         const QSignalBlocker properties(propertyBox), ranges(rangeBox), numbers(numberBox);
-        propertyBox->setCurrentIndex(propertyBox->findData(int(kind)));
+        const auto listed = std::find(properties_.begin(), properties_.end(), &property);
+        propertyBox->setCurrentIndex(int(listed - properties_.begin()));
         const int range = selection.kind == tools::TrendSelection::Kind::Period  ? kPeriod
                           : selection.kind == tools::TrendSelection::Kind::Group ? kGroup
                                                                                  : kAll;
@@ -144,9 +145,9 @@ void TrendWindow::ShowTrend(table::PropertyKind kind, tools::TrendSelection sele
             label->setAccessibleName(label->text().remove(u'&') + u' ' + value);
         }
     }
-    plot_ = tools::BuildTrend(kind, selection);
+    plot_ = tools::BuildTrend(property, selection);
     setWindowTitle(QStringLiteral("Trends – ") +
-                   QString::fromUtf8(table::PropertyOf(kind).caption));
+                   QString::fromStdString(table::NamedCaption(property)));
     plot->setAccessibleName(QString::fromStdString(tools::SpokenTitle(plot_)));
     FillValues();
     plot->InvalidateAccessibleItems();

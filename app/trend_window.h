@@ -31,9 +31,9 @@ class TrendWindow : public ToolWindow {
 public:
     explicit TrendWindow(QWidget* mainWindow = nullptr);
 
-    // The plot of `kind` (a trend property) over `selection`, keeping the chosen element where the
-    // new plot holds it.
-    void ShowTrend(table::PropertyKind kind, tools::TrendSelection selection);
+    // The plot of `property` (one of tools::TrendProperties()) over `selection`, keeping the
+    // chosen element where the new plot holds it.
+    void ShowTrend(const table::Property& property, tools::TrendSelection selection);
     const tools::TrendPlot& Plot() const { return plot_; }
     // Follows the table's selection: the point of element z becomes the chosen one, where the plot
     // holds it. Emits nothing.
@@ -66,9 +66,11 @@ private:
     bool choosing_ = false; // inside Choose: the table's selection signal is its own echo
     platform::TextCache texts_;
 
-    QComboBox* propertyBox = nullptr; // the trend properties by their captions
-    QComboBox* rangeBox = nullptr;    // "alle Elemente", "Periode", "Gruppe"
-    QSpinBox* numberBox = nullptr;    // the period's or group's number
+    // tools::TrendProperties() by their captions with their scales, in order
+    const std::vector<const table::Property*> properties_ = tools::TrendProperties();
+    QComboBox* propertyBox = nullptr;
+    QComboBox* rangeBox = nullptr; // "alle Elemente", "Periode", "Gruppe"
+    QSpinBox* numberBox = nullptr; // the period's or group's number
     // The two boxes' labels, by which a screen reader names each box and, in their accessible
     // names, tells its value ("Eigenschaft: Dichte").
     QLabel* propertyLabel = nullptr;

@@ -187,7 +187,7 @@ QString PageFooter() {
 
 QString TableTitle(const table::ViewState& view) {
     const table::Property& property = table::PropertyOf(view.propertyKind);
-    QStringList parts{QString::fromUtf8(property.caption)};
+    QStringList parts{QString::fromStdString(table::NamedCaption(property))};
     if (property.kind == table::PropertyKind::StateOfMatter)
         parts.first() += QStringLiteral(" bei %1 °C").arg(view.temperature);
     if (view.filter[table::kHistoryItem])

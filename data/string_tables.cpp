@@ -44,7 +44,7 @@ template <std::size_t Size> constexpr std::string_view View(const char (&text)[S
 }
 
 constexpr auto kElementNames = SplitLines<2 * kElementCount>(View(kElementNamesText));
-constexpr auto kPropertyTable = SplitLines<4018>(View(kPropertyTableText));
+constexpr auto kPropertyTable = SplitLines<3899>(View(kPropertyTableText));
 constexpr auto kIsotopes = SplitLines<604>(View(kIsotopesText));
 
 } // namespace

@@ -14,7 +14,7 @@ namespace pse::data {
 using Lines = std::span<const std::string_view>;
 
 Lines ElementNames();  // German names of 1..118, then their Latin names; 236 lines
-Lines PropertyTable(); // 35 sections, each a "[Header]" line and then a line per element
+Lines PropertyTable(); // 34 sections, each a "[Header]" line and then a line per element
 Lines IsotopeLines();  // 302 pairs of a label ("U-*238") and an abundance line ("99.275")
 
 std::string_view GermanName(int z);

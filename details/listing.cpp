@@ -1,5 +1,6 @@
 #include "listing.h"
 
+#include "atomic_masses.h"
 #include "element_tables.h"
 #include "number_format.h"
 #include "numbers.h"
@@ -77,6 +78,21 @@ std::string TemperatureLine(std::string_view label, std::string_view text) {
     return Concat({label, degrees ? *degrees : "unbekannt", degrees ? "°C" : ""});
 }
 
+// The atomic mass the molar-mass calculator adds up, as stored with its decimal point; where
+// there is no standard atomic weight, the mass number of the longest-lived isotope in square
+// brackets, as school tables print it: "[98]".
+std::string MassText(int z) {
+    const data::AtomicMass& mass = data::kAtomicMasses[std::size_t(z - 1)];
+    return mass.massNumber ? Concat({"[", mass.text, "]"}) : std::string(mass.text);
+}
+
+// "Elektronegativität (Pauling)\t3.16": the value on the scale named, or data::kNoValueText
+// where the scale has none.
+std::string ElectronegativityLine(const data::ElectronegativityScale& scale, int z) {
+    return Concat({"Elektronegativität (", scale.name, ")\t"}) +
+           data::ElectronegativityOf(scale, z).value_or(std::string(data::kNoValueText));
+}
+
 bool IsNameShown(std::string_view name) {
     return name != "-" && name != "+";
 }
@@ -144,6 +160,12 @@ std::string SpokenDetailLine(std::string_view line) {
     if (line.starts_with(kConfiguration))
         return "Elektronenkonfiguration: " +
                SpokenConfiguration(line.substr(kConfiguration.size()));
+    // A mass number's brackets are not heard; say what the number is.
+    constexpr std::string_view kMassNumber = "relative Atommasse\t[";
+    if (line.starts_with(kMassNumber) && line.ends_with(']'))
+        return Concat({"relative Atommasse: Massenzahl ",
+                       line.substr(kMassNumber.size(), line.size() - kMassNumber.size() - 1),
+                       " des langlebigsten Isotops"});
     std::string spoken(line);
     if (spoken.starts_with("; ")) // a lanthanide's or actinide's group line
         spoken.erase(0, 2);
@@ -171,9 +193,7 @@ std::string DetailHeading(int z) {
 
 std::vector<std::string> DetailLines(int z) {
     assert(z >= 1 && z <= data::kElementCount);
-    const std::string_view mass = SectionLine("[Atommasse]", z);
     const std::string_view configuration = SectionLine("[EKonfig]", z);
-    const std::string_view electronegativity = SectionLine("[Neg]", z);
     const std::string_view discovery = SectionLine("[Zeit]", z);
     const std::string_view density = SectionLine("[Dichte]", z);
     const std::string_view melting = SectionLine("[STEmp]", z);
@@ -185,9 +205,10 @@ std::vector<std::string> DetailLines(int z) {
     std::vector<std::string> lines{
         Concat({"lateinischer Name\t", data::LatinName(z)}),
         GroupLine(z),
-        Concat({"relative Atommasse\t", mass}),
+        "relative Atommasse\t" + MassText(z),
         Concat({"Elektronenkonfiguration\t", configuration}),
-        Concat({"Elektronegativität\t", electronegativity}),
+        ElectronegativityLine(data::kAllredRochow, z),
+        ElectronegativityLine(data::kPauling, z),
         DiscoveryLine(discovery),
         DensityLine(density),
         TemperatureLine("Schmelztemperatur\t", melting),
@@ -211,9 +232,11 @@ std::vector<std::string> IsotopeLines(const std::vector<data::IsotopeEntry>& iso
     const bool mixture = kept.size() > 1;
     std::vector<std::string> lines{mixture ? "Mischelement" : "Reinelement"};
     for (const data::IsotopeEntry& isotope : kept) {
-        std::string line = "\tIsotop " + std::to_string(isotope.massNumber) + " : " +
-                           platform::FormatGeneral(AbundanceOf(isotope), 15, decimalSeparator) +
-                           " %";
+        std::string line =
+            "\tIsotop " + std::to_string(isotope.massNumber) + " : " +
+            (isotope.abundance
+                 ? platform::FormatGeneral(*isotope.abundance, 15, decimalSeparator) + " %"
+                 : std::string(data::kNoValueText));
         if (mixture && isotope.radioactive)
             line += " , aktiv";
         lines.push_back(std::move(line));

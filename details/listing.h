@@ -19,11 +19,14 @@ namespace pse::details {
 std::string DetailHeading(int z);
 
 // The fact lines of element z (1..118) in list order: Latin name, group line, atomic mass,
-// electron configuration, electronegativity, discovery, density, melting and boiling point,
-// English and French names, and the seven lines of the orbital occupation. The English and French
-// lines are left out when the stored name is "-" or "+", so there are 16 to 18 lines. Values are
-// shown as stored; a missing density or temperature shows "unbekannt", a discovery year 0 the
-// antiquity line, and an orbital past the end of the stored occupation 0.
+// electron configuration, electronegativity after Allred and Rochow and after Pauling, each
+// naming its scale, discovery, density, melting and boiling point, English and French names, and
+// the seven lines of the orbital occupation. The English and French lines are left out when the
+// stored name is "-" or "+", so there are 17 to 19 lines. Values are shown as stored, with a
+// decimal point; the atomic mass is the one of data/atomic_masses.h, a mass number in square
+// brackets ("[98]"). An electronegativity the scale does not give shows data::kNoValueText, a
+// missing density or temperature "unbekannt", a discovery year 0 the antiquity line, and an
+// orbital past the end of the stored occupation 0.
 std::vector<std::string> DetailLines(int z);
 
 // The isotope list holds at most this many isotopes of one element; entries past it are ignored,
@@ -36,7 +39,7 @@ KeptIsotopes(std::span<const data::IsotopeEntry> isotopes) {
     return isotopes.first(std::min(isotopes.size(), kMaxIsotopes));
 }
 
-// Percent; an entry whose abundance line is no number counts as 0.
+// Percent, for the chart; an entry whose abundance line is no number counts as 0.
 inline double AbundanceOf(const data::IsotopeEntry& isotope) {
     return isotope.abundance.value_or(0.0);
 }
@@ -44,8 +47,9 @@ inline double AbundanceOf(const data::IsotopeEntry& isotope) {
 // The summary line and one line per kept isotope in the given order: "Keine stabilen oder extrem
 // langlebigen Isotope" for none, "Reinelement" for one, "Mischelement" for more, each isotope as
 // "\tIsotop 12 : 98,9 %" with the abundance in the general format with 15 significant digits and
-// `decimalSeparator`. Only a mixture marks its radioactive isotopes, with " , aktiv" at the end of
-// their lines; the line of a single isotope carries no mark even when it is radioactive.
+// `decimalSeparator`, or data::kNoValueText where the abundance line is no number. Only a mixture
+// marks its radioactive isotopes, with " , aktiv" at the end of their lines; the line of a single
+// isotope carries no mark even when it is radioactive.
 std::vector<std::string> IsotopeLines(const std::vector<data::IsotopeEntry>& isotopes,
                                       std::string_view decimalSeparator);
 
@@ -53,7 +57,8 @@ std::vector<std::string> IsotopeLines(const std::vector<data::IsotopeEntry>& iso
 // values up, as a pause after the label ("Dichte: 7,86 Gramm pro Kubikzentimeter"), numbers and
 // units in words (data::SpokenNumbers), the group's number as an ordinal ("achte Nebengruppe
 // Metall"), the electron configuration's noble-gas core by its name and its orbitals apart
-// ("Argon-Rumpf, 3d6, 4s2"), and the orbital occupation's columns apart ("2s = 2, 2p = 6").
+// ("Argon-Rumpf, 3d6, 4s2"), the orbital occupation's columns apart ("2s = 2, 2p = 6"), and a
+// mass number as one ("Massenzahl 98 des langlebigsten Isotops").
 std::string SpokenDetailLine(std::string_view line);
 
 // Everything a click on element z shows: the heading, the detail and isotope lines in order, and

@@ -19,7 +19,10 @@ static_assert(
     "every element has its cell on the table, so that a cell's place is z - 1");
 
 Cells ShownCells(const ViewState& view) {
-    const Property& property = PropertyOf(view.propertyKind);
+    return ShownCells(view, PropertyOf(view.propertyKind));
+}
+
+Cells ShownCells(const ViewState& view, const Property& property) {
     const auto section =
         property.section.empty() ? std::nullopt : data::SectionLookup(property.section);
     const DiscoveryYears years =

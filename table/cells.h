@@ -36,5 +36,8 @@ using Cells = std::vector<Cell>;
 // while the history filter is on, the only time they decide anything), and reads and classifies
 // each element once.
 Cells ShownCells(const ViewState& view);
+// The same under `property` in place of the view's own, for a property that is no item of the
+// selection list (kPaulingElectronegativity).
+Cells ShownCells(const ViewState& view, const Property& property);
 
 } // namespace pse::table

@@ -34,7 +34,7 @@ void DrawLegend(platform::Canvas& canvas, const Property& property, int temperat
     canvas.SetFontSize(8);
     canvas.SetBrushStyle(Style::Clear);
 
-    std::string title(property.caption);
+    std::string title = NamedCaption(property);
     if (property.kind == PropertyKind::StateOfMatter)
         title += " bei " + std::to_string(temperature) + "°C";
     canvas.TextOut(kTitleX, kTitleY, title);

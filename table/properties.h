@@ -6,6 +6,8 @@
 // a value is written for people. Everything that differs between properties is here; the paint
 // pass, the legend, the classifier and the export tool only read the rows.
 
+#include "readings.h"
+
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pse::table {
@@ -103,15 +106,16 @@ private:
 
 // How a value is written for people, after the element's line.
 enum class Writing : std::uint8_t {
-    ClassCaption, // the caption of the element's class ("basisch", "Gruppe VIII")
-    Stored,       // the stored number, its point moved `shift` places left, then the unit
-    Year,         // the year of discovery, "Altertum" for year 0
-    Density,      // g/cm³, or g/l for a gas (stored negative)
-    Temperature,  // the stored degrees Celsius, "1535 °C"
-    Valence,      // the principal valence with its sign, "+5"
-    Structure,    // the crystal structure, "kubisch flächenzentriert"
-    State,        // the state of matter at the temperature
-    Nothing,      // the property has no values
+    ClassCaption,      // the caption of the element's class ("basisch", "Gruppe VIII")
+    Stored,            // the stored number, its point moved `shift` places left, then the unit
+    Year,              // the year of discovery, "Altertum" for year 0
+    Density,           // g/cm³, or g/l for a gas (stored negative)
+    Temperature,       // the stored degrees Celsius, "1535 °C"
+    Electronegativity, // on the property's scale, "2.83"
+    Valence,           // the principal valence with its sign, "+5"
+    Structure,         // the crystal structure, "kubisch flächenzentriert"
+    State,             // the state of matter at the temperature
+    Nothing,           // the property has no values
 };
 
 // Everything about one property.
@@ -134,7 +138,20 @@ struct Property {
     int shift = 0;              // Stored: decimal places the point moves left
     std::string_view unit = ""; // Stored: written after the number, with its blank
     bool zeroIsNone = false;    // the section writes 0 where it has no value
+    // Electronegativity: the scale of the values, named beside the caption wherever they are
+    // shown.
+    const data::ElectronegativityScale* scale = nullptr;
 };
+
+// The caption with the scale its values are on, "Elektronegativität (Allred-Rochow)", for the
+// legend's title, the trend plot and speech; the caption alone for a property without a scale
+// and in the selection list.
+inline std::string NamedCaption(const Property& property) {
+    std::string caption(property.caption);
+    if (property.scale)
+        caption += " (" + std::string(property.scale->name) + ")";
+    return caption;
+}
 
 namespace properties {
 
@@ -184,18 +201,21 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .writing = Writing::ClassCaption,
     },
     {
-        // Tenths, from the stored two decimals. 0 is the noble gases and the elements without a
-        // value. 1..6 fall to class 6 with the values above 3.2.
+        // Allred and Rochow's scale, in tenths, from the stored two decimals. 0 is the noble
+        // gases and the elements without a value. 1..6 fall to class 6 with the values above 3.2.
         .kind = PropertyKind::Electronegativity,
         .caption = "Elektronegativität",
-        .section = "[Neg]",
+        .section = data::kAllredRochow.section,
         .reading = Reading::Scaled,
         .factor = 10,
+        .lastReading = data::kAllredRochow.lastElement,
         .ranges = {{0, 0, 0}, {1, 7, 9}, {2, 10, 14}, {3, 15, 19}, {4, 20, 24}, {5, 25, 32}},
         .otherwise = 6,
         .legend = {"-", "0.7 ... 0.9", "1.0 ... 1.4", "1.5 ... 1.9", "2.0 ... 2.4", "2.4 ... 3.2",
                    "über 3.2"},
+        .writing = Writing::Electronegativity,
         .zeroIsNone = true, // the noble gases
+        .scale = &data::kAllredRochow,
     },
     {
         // Years; 0 (antiquity) and every other value are class 0.
@@ -497,6 +517,21 @@ inline constexpr std::array<Property, kPropertyCount> kProperties{{
         .writing = Writing::Nothing,
     },
 }};
+
+// Pauling's electronegativity, which the trend plot offers beside the table's own scale. It is
+// no item of the selection list and colours nothing. The section's line of an element without a
+// value ("-") reads as 0.
+inline constexpr Property kPaulingElectronegativity{
+    .kind = PropertyKind::Electronegativity,
+    .caption = "Elektronegativität",
+    .section = data::kPauling.section,
+    .reading = Reading::Truncated,
+    .lastReading = data::kPauling.lastElement,
+    .classesBy = ClassesBy::None,
+    .writing = Writing::Electronegativity,
+    .zeroIsNone = true,
+    .scale = &data::kPauling,
+};
 
 constexpr bool InListOrder() {
     for (int index = 0; index < kPropertyCount; ++index)

@@ -126,6 +126,9 @@ std::string WrittenValue(const Property& property, const Cell& cell) {
         const std::optional<std::string_view> degrees = data::ReadTemperature(line);
         return degrees ? std::string(*degrees) + " °C" : std::string(kNoValueText);
     }
+    case Writing::Electronegativity:
+        return data::ReadElectronegativity(*property.scale, line)
+            .value_or(std::string(kNoValueText));
     case Writing::Valence:
         return Valence(line);
     case Writing::Structure: {
@@ -143,7 +146,7 @@ std::string WrittenValue(const Property& property, const Cell& cell) {
 std::string SpokenValue(const Property& property, const Cell& cell, int temperature) {
     if (property.writing == Writing::Nothing)
         return {};
-    std::string spoken = std::string(property.caption) + " ";
+    std::string spoken = NamedCaption(property) + " ";
     if (property.writing == Writing::State) // the class is the value, at the temperature
         spoken += "bei " + std::to_string(temperature) + " °C ";
     spoken += cell.written;

@@ -5,6 +5,7 @@
 
 #include "cells.h"
 #include "properties.h"
+#include "readings.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace pse::table {
 
-inline constexpr std::string_view kNoValueText = "keine Angabe";
+using data::kNoValueText;
 
 // The cell's value under `property` as a person reads it, from its line, value and class: the
 // number with its unit ("1535 °C", "7.86 g/cm³", "0.089 g/l", "2.10", "0.68 Å"), a valence ("+5"),
@@ -21,8 +22,9 @@ inline constexpr std::string_view kNoValueText = "keine Angabe";
 // keep the digits the table stores; only a unit's scale moves the point.
 std::string WrittenValue(const Property& property, const Cell& cell);
 
-// What a screen reader says of the cell under `property`: the property's caption and the cell's
-// written value (cell.written) as SpokenText says them, "Ionisierungsspannung 7,902 Volt". The
+// What a screen reader says of the cell under `property`: the property's caption with its scale
+// (NamedCaption) and the cell's written value (cell.written) as SpokenText says them,
+// "Ionisierungsspannung 7,902 Volt", "Elektronegativität (Allred-Rochow) 2,83". The
 // class's legend caption follows where it adds something, that is where the value is a number
 // that the caption does not merely repeat: "Schmelztemperatur 1535 Grad Celsius, 1200 bis 2000
 // Grad Celsius", but "Entdeckungszeit Altertum", "Hauptwertigkeit +3", "Kristallstruktur

@@ -41,9 +41,10 @@ template <typename T> T* Child(const QWidget& window, const char* name) {
 enum Range { kAll, kPeriod, kGroup };
 
 // Chooses the plot through the window's controls, as the user does.
-void ChooseInControls(TrendWindow& window, P kind, int range, int number) {
+void ChooseInControls(TrendWindow& window, const QString& property, int range, int number) {
     auto* properties = Child<QComboBox>(window, "propertyBox");
-    properties->setCurrentIndex(properties->findData(int(kind)));
+    QVERIFY(properties->findText(property) >= 0);
+    properties->setCurrentIndex(properties->findText(property));
     Child<QComboBox>(window, "rangeBox")->setCurrentIndex(range);
     Child<QSpinBox>(window, "numberBox")->setValue(number);
 }
@@ -169,7 +170,7 @@ void TestAtomAndTrendWindows::atomPictureIsTheShellPicture() {
 }
 
 void TestAtomAndTrendWindows::trendControlsChooseThePlot_data() {
-    QTest::addColumn<P>("kind");
+    QTest::addColumn<QString>("property"); // the item of the property box
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("points");
@@ -177,20 +178,24 @@ void TestAtomAndTrendWindows::trendControlsChooseThePlot_data() {
     QTest::addColumn<QString>("title");
 
     QTest::newRow("atomic radius, all elements")
-        << P::AtomicRadius << int(kAll) << 1 << 118 << 1 << "Trends – Atomradius";
-    QTest::newRow("electronegativity, 1st period")
-        << P::Electronegativity << int(kPeriod) << 1 << 2 << 1 << "Trends – Elektronegativität";
-    QTest::newRow("3rd period") << P::AtomicRadius << int(kPeriod) << 3 << 8 << 11
+        << "Atomradius" << int(kAll) << 1 << 118 << 1 << "Trends – Atomradius";
+    QTest::newRow("Pauling electronegativity, 1st period")
+        << "Elektronegativität (Pauling)" << int(kPeriod) << 1 << 2 << 1
+        << "Trends – Elektronegativität (Pauling)";
+    QTest::newRow("Allred-Rochow electronegativity, 1st period")
+        << "Elektronegativität (Allred-Rochow)" << int(kPeriod) << 1 << 2 << 1
+        << "Trends – Elektronegativität (Allred-Rochow)";
+    QTest::newRow("3rd period") << "Atomradius" << int(kPeriod) << 3 << 8 << 11
                                 << "Trends – Atomradius";
-    QTest::newRow("6th period with the lanthanides")
-        << P::IonisationEnergy << int(kPeriod) << 6 << 32 << 55 << "Trends – Ionisierungsspannung";
-    QTest::newRow("alkali metals") << P::Density << int(kGroup) << 1 << 7 << 1 << "Trends – Dichte";
-    QTest::newRow("noble gases") << P::BoilingPoint << int(kGroup) << 18 << 7 << 2
+    QTest::newRow("6th period with the lanthanides") << "Ionisierungsspannung" << int(kPeriod) << 6
+                                                     << 32 << 55 << "Trends – Ionisierungsspannung";
+    QTest::newRow("alkali metals") << "Dichte" << int(kGroup) << 1 << 7 << 1 << "Trends – Dichte";
+    QTest::newRow("noble gases") << "Siedetemperatur" << int(kGroup) << 18 << 7 << 2
                                  << "Trends – Siedetemperatur";
 }
 
 void TestAtomAndTrendWindows::trendControlsChooseThePlot() {
-    QFETCH(P, kind);
+    QFETCH(QString, property);
     QFETCH(int, range);
     QFETCH(int, number);
     QFETCH(int, points);
@@ -198,7 +203,7 @@ void TestAtomAndTrendWindows::trendControlsChooseThePlot() {
     QFETCH(QString, title);
 
     TrendWindow window;
-    ChooseInControls(window, kind, range, number);
+    ChooseInControls(window, property, range, number);
     QCOMPARE(window.windowTitle(), title);
     const auto* plot = Child<PaintBox>(window, "trendPlot");
     QCOMPARE(int(plot->AccessibleItems().size()), points);
@@ -207,7 +212,7 @@ void TestAtomAndTrendWindows::trendControlsChooseThePlot() {
     QCOMPARE(values->item(0, 0)->text(), QString::number(firstZ));
     // The values are the chosen property's, as the table writes them.
     const pse::tools::TrendPoint first = window.Plot().points.front();
-    QCOMPARE(window.Plot().kind, kind);
+    QCOMPARE(QString::fromStdString(pse::table::NamedCaption(*window.Plot().property)), property);
     QCOMPARE(values->item(0, 2)->text(),
              QString::fromStdString(pse::table::DecimalComma(first.written)));
 }
@@ -242,7 +247,7 @@ void TestAtomAndTrendWindows::trendKeysWalkThePoints() {
     QFETCH(QString, spoken);
 
     TrendWindow window;
-    window.ShowTrend(P::AtomicRadius, selection);
+    window.ShowTrend(pse::table::PropertyOf(P::AtomicRadius), selection);
     window.SelectElement(from);
     QSignalSpy chosen(&window, &TrendWindow::ElementChosen);
     auto* plot = Child<PaintBox>(window, "trendPlot");
@@ -263,7 +268,7 @@ void TestAtomAndTrendWindows::trendKeysWalkThePoints() {
 // Choosing a row of the table of values chooses its point, as a key in the plot would.
 void TestAtomAndTrendWindows::trendTableRowChoosesThePoint() {
     TrendWindow window;
-    window.ShowTrend(P::AtomicRadius, Selection::Period(4));
+    window.ShowTrend(pse::table::PropertyOf(P::AtomicRadius), Selection::Period(4));
     QSignalSpy chosen(&window, &TrendWindow::ElementChosen);
     auto* values = Child<QTableWidget>(window, "valuesTable");
     values->setCurrentCell(7, 1); // iron, 19 + 7
@@ -282,7 +287,7 @@ void TestAtomAndTrendWindows::trendFollowsTheTable() {
     QCOMPARE(window.ChosenElement(), 26);
     QCOMPARE(Child<QTableWidget>(window, "valuesTable")->currentRow(), 25);
 
-    ChooseInControls(window, P::AtomicRadius, kPeriod, 3);
+    ChooseInControls(window, QStringLiteral("Atomradius"), kPeriod, 3);
     QCOMPARE(window.ChosenElement(), 11);
     window.SelectElement(26);
     QCOMPARE(window.ChosenElement(), 11);

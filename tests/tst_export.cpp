@@ -1083,7 +1083,8 @@ void TestExport::messages_data() {
     QTest::newRow("%1%2 as a trend")
         << QStringList{"--trend", "%1%2", "-o", "t.png"} << 2
         << QByteArray("keine Eigenschaft mit Zahlenwerten: \xE2\x80\x9E%1%2\xE2\x80\x9C, "
-                      "erwartet wird eine von: Elektronegativit\xC3\xA4t, Dichte, "
+                      "erwartet wird eine von: Elektronegativit\xC3\xA4t (Pauling), "
+                      "Elektronegativit\xC3\xA4t (Allred-Rochow), Dichte, "
                       "Schmelztemperatur, Siedetemperatur, Ionenradius, Ionisierungsspannung, "
                       "Vorkommen Erdrinde, Atomradius, Bildungsenthalpie, "
                       "2.Ionisierungspotential, 3.Ionisierungspotential, Spezifische W\xC3\xA4rme");

@@ -392,8 +392,8 @@ void TestForm1::clickShowsTheElement() {
     QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  26  Eisen : Fe"));
     auto* list = Child<TabListBox>(form, "detailList");
     QCOMPARE(list->Line(0), QStringLiteral("lateinischer Name\tFerrum"));
-    QCOMPARE(list->Line(18), QStringLiteral("Mischelement"));
-    QCOMPARE(list->Count(), 23);
+    QCOMPARE(list->Line(19), QStringLiteral("Mischelement"));
+    QCOMPARE(list->Count(), 24);
 
     const QImage chart = Child(form, "isotopeChart")->grab().toImage();
     QCOMPARE(chart.pixel(43, 60), qRgb(0xFF, 0, 0xFF)); // iron-56, the second slice
@@ -647,7 +647,7 @@ void TestForm1::copyTakesTheListOrTheTable() {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(lines.size(), 1 + 23 + 1); // heading, the lines, an empty one after the last end
+    QCOMPARE(lines.size(), 1 + 24 + 1); // heading, the lines, an empty one after the last end
     QCOMPARE(lines[0], QStringLiteral("  26  Eisen : Fe"));
     QCOMPARE(lines[1], QStringLiteral("lateinischer Name\tFerrum"));
 
@@ -874,11 +874,13 @@ void TestForm1::spokenNumbersUseTheDecimalComma() {
     QTest::mouseClick(Child<PaintBox>(form, "tableView"), Qt::LeftButton, {},
                       Scaled(QPoint(370, 170), form.Zoom())); // iron
     auto* list = Child<TabListBox>(form, "detailList");
-    QCOMPARE(list->Line(6), QStringLiteral("Dichte\t7.86 g/cm³"));
-    QCOMPARE(list->SpokenLine(6), QStringLiteral("Dichte: 7,86 Gramm pro Kubikzentimeter"));
+    QCOMPARE(list->Line(7), QStringLiteral("Dichte\t7.86 g/cm³"));
+    QCOMPARE(list->SpokenLine(7), QStringLiteral("Dichte: 7,86 Gramm pro Kubikzentimeter"));
+    QCOMPARE(list->SpokenLine(4), QString::fromUtf8("Elektronegativität (Allred-Rochow): 1,64"));
+    QCOMPARE(list->SpokenLine(5), QString::fromUtf8("Elektronegativität (Pauling): 1,83"));
     QVERIFY2(list->SpokenLine(2).contains(QRegularExpression("^relative Atommasse: 55,8")),
              qPrintable(list->SpokenLine(2)));
-    QCOMPARE(list->SpokenLine(19), QStringLiteral("Isotop 54 : 5,8 %"));
+    QCOMPARE(list->SpokenLine(20), QStringLiteral("Isotop 54 : 5,8 %"));
     QVERIFY2(Child(form, "isotopeChart")->accessibleName().contains("Isotop 56 : 91,"),
              qPrintable(Child(form, "isotopeChart")->accessibleName()));
 

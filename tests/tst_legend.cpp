@@ -69,6 +69,8 @@ void TestLegend::entries_data() {
     QTest::newRow("oxide") << P::OxideCharacter << "Oxideigenschaft" << 7;
     QTest::newRow("groups") << P::Groups << "Haupt-, Nebengruppen" << 8;
     QTest::newRow("metals") << P::MetalsAndNonmetals << "Metalle, Nichtmetalle" << 7;
+    QTest::newRow("electronegativity, its scale named")
+        << P::Electronegativity << QString::fromUtf8("Elektronegativität (Allred-Rochow)") << 7;
     QTest::newRow("density") << P::Density << "Dichte" << 9;
     QTest::newRow("melting") << P::MeltingPoint << "Schmelztemperatur" << 10;
     QTest::newRow("third ionisation") << P::ThirdIonisation << "3.Ionisierungspotential" << 9;

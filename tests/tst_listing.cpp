@@ -1,5 +1,7 @@
+#include "bond_type.h"
 #include "element_tables.h"
 #include "listing.h"
+#include "molar_mass.h"
 #include "string_tables.h"
 
 #include <QRegularExpression>
@@ -52,6 +54,8 @@ private slots:
     void groupLine_data();
     void groupLine();
     void everyElementListsItsFacts();
+    void massIsTheMolarMassToolsMass();
+    void electronegativitiesNameTheirScales();
     void isotopeLinesOfElements_data();
     void isotopeLinesOfElements();
     void isotopeLineRules_data();
@@ -70,7 +74,8 @@ void TestListing::detailLines_data() {
                "1.Hauptgruppe; Alkaligruppe Nichtmetall",
                "relative Atommasse\t1.008",
                "Elektronenkonfiguration\t1s1",
-               "Elektronegativität\t2.10",
+               "Elektronegativität (Allred-Rochow)\t2.10",
+               "Elektronegativität (Pauling)\t2.20",
                "Entdeckung\t1766, Cavendish",
                "Dichte\t0.089 g/l",
                "Schmelztemperatur\t-259°C",
@@ -85,14 +90,15 @@ void TestListing::detailLines_data() {
                "\t6s = 0    6p = 0    6d = 0",
                "\t7s = 0    7p = 0",
            });
-    QTest::newRow("He: electronegativity 0 shown")
+    QTest::newRow("He: no electronegativity on either scale")
         << 2 << "  2  Helium : He"
         << Texts({
                "lateinischer Name\tHelium",
                "8.Hauptgruppe; Edelgase",
-               "relative Atommasse\t4.003",
+               "relative Atommasse\t4.0026",
                "Elektronenkonfiguration\t1s2",
-               "Elektronegativität\t0",
+               "Elektronegativität (Allred-Rochow)\tkeine Angabe",
+               "Elektronegativität (Pauling)\tkeine Angabe",
                "Entdeckung\t1895, Ramsay, Cleve, Langlet",
                "Dichte\t0.1785 g/l",
                "Schmelztemperatur\t-272°C",
@@ -111,9 +117,10 @@ void TestListing::detailLines_data() {
                                               << Texts({
                                                      "lateinischer Name\tCarboneum",
                                                      "4.Hauptgruppe; Kohlenstoffgruppe Nichtmetall",
-                                                     "relative Atommasse\t12.01",
+                                                     "relative Atommasse\t12.011",
                                                      "Elektronenkonfiguration\tHe 2s2 2p2",
-                                                     "Elektronegativität\t2.50",
+                                                     "Elektronegativität (Allred-Rochow)\t2.50",
+                                                     "Elektronegativität (Pauling)\t2.55",
                                                      "Entdeckung\tbekannt seit dem Altertum",
                                                      "Dichte\t2.26 g/cm³",
                                                      "Schmelztemperatur\t3552°C",
@@ -132,9 +139,10 @@ void TestListing::detailLines_data() {
                                                  << Texts({
                                                         "lateinischer Name\tFerrum",
                                                         "8.Nebengruppe Metall",
-                                                        "relative Atommasse\t55.85",
+                                                        "relative Atommasse\t55.845",
                                                         "Elektronenkonfiguration\tAr 3d6 4s2",
-                                                        "Elektronegativität\t1.64",
+                                                        "Elektronegativität (Allred-Rochow)\t1.64",
+                                                        "Elektronegativität (Pauling)\t1.83",
                                                         "Entdeckung\tbekannt seit dem Altertum",
                                                         "Dichte\t7.86 g/cm³",
                                                         "Schmelztemperatur\t1535°C",
@@ -154,9 +162,10 @@ void TestListing::detailLines_data() {
         << Texts({
                "lateinischer Name\tHydrargyrum",
                "2.Nebengruppe Metall",
-               "relative Atommasse\t200.6",
+               "relative Atommasse\t200.59",
                "Elektronenkonfiguration\tXe 4f14 5d10 6s2",
-               "Elektronegativität\t1.44",
+               "Elektronegativität (Allred-Rochow)\t1.44",
+               "Elektronegativität (Pauling)\t2.00",
                "Entdeckung\tbekannt seit dem Altertum",
                "Dichte\t13.55 g/cm³",
                "Schmelztemperatur\t-39°C",
@@ -176,9 +185,10 @@ void TestListing::detailLines_data() {
         << Texts({
                "lateinischer Name\tRutherfordium",
                "4.Nebengruppe Metall",
-               "relative Atommasse\t261",
+               "relative Atommasse\t[267]",
                "Elektronenkonfiguration\t*Rn 5f14 6d2 7s2",
-               "Elektronegativität\t0",
+               "Elektronegativität (Allred-Rochow)\tkeine Angabe",
+               "Elektronegativität (Pauling)\tkeine Angabe",
                "Entdeckung\t1964, UdSSR-Gruppe",
                "Dichte\tunbekannt",
                "Schmelztemperatur\tunbekannt",
@@ -198,9 +208,10 @@ void TestListing::detailLines_data() {
         << Texts({
                "lateinischer Name\tTennessine",
                "7.Hauptgruppe; Halogengruppe",
-               "relative Atommasse\t294",
+               "relative Atommasse\t[294]",
                "Elektronenkonfiguration\t*Rn 5f14 6d10 7s2 7p5",
-               "Elektronegativität\t0",
+               "Elektronegativität (Allred-Rochow)\tkeine Angabe",
+               "Elektronegativität (Pauling)\tkeine Angabe",
                "Entdeckung\t2010, Dubna-Gruppe, Oak Ridge, Livermore-Gruppe, Vanderbilt",
                "Dichte\tunbekannt",
                "Schmelztemperatur\tunbekannt",
@@ -220,9 +231,10 @@ void TestListing::detailLines_data() {
         << Texts({
                "lateinischer Name\tThorium",
                "; Aktinid Metall",
-               "relative Atommasse\t232.0",
+               "relative Atommasse\t232.04",
                "Elektronenkonfiguration\t*Rn 6d2 7s2",
-               "Elektronegativität\t1.11",
+               "Elektronegativität (Allred-Rochow)\t1.11",
+               "Elektronegativität (Pauling)\t1.30",
                "Entdeckung\t1828, Berzelius",
                "Dichte\t11.72 g/cm³",
                "Schmelztemperatur\t1755°C",
@@ -242,9 +254,10 @@ void TestListing::detailLines_data() {
         << Texts({
                "lateinischer Name\tLanthan",
                "3.Nebengruppe Metall",
-               "relative Atommasse\t138.9",
+               "relative Atommasse\t138.91",
                "Elektronenkonfiguration\tXe 5d1 6s2",
-               "Elektronegativität\t1.08",
+               "Elektronegativität (Allred-Rochow)\t1.08",
+               "Elektronegativität (Pauling)\t1.10",
                "Entdeckung\t1839, Mosander",
                "Dichte\t6.15 g/cm³",
                "Schmelztemperatur\t918°C",
@@ -263,9 +276,10 @@ void TestListing::detailLines_data() {
                                     << Texts({
                                            "lateinischer Name\tCer",
                                            "; Lanthanid Metall",
-                                           "relative Atommasse\t140.1",
+                                           "relative Atommasse\t140.12",
                                            "Elektronenkonfiguration\t*Xe 4f1 5d1 6s2",
-                                           "Elektronegativität\t1.06",
+                                           "Elektronegativität (Allred-Rochow)\t1.06",
+                                           "Elektronegativität (Pauling)\t1.12",
                                            "Entdeckung\t1803, Klaproth, Berzelius, Hisinger",
                                            "Dichte\t6.77 g/cm³",
                                            "Schmelztemperatur\t798°C",
@@ -284,9 +298,10 @@ void TestListing::detailLines_data() {
                                          << Texts({
                                                 "lateinischer Name\tUranium",
                                                 "; Aktinid Metall",
-                                                "relative Atommasse\t238.0",
+                                                "relative Atommasse\t238.03",
                                                 "Elektronenkonfiguration\t*Rn 5f3 6d1 7s2",
-                                                "Elektronegativität\t1.22",
+                                                "Elektronegativität (Allred-Rochow)\t1.22",
+                                                "Elektronegativität (Pauling)\t1.38",
                                                 "Entdeckung\t1789, Klaproth",
                                                 "Dichte\t18.95 g/cm³",
                                                 "Schmelztemperatur\t1135°C",
@@ -350,7 +365,8 @@ void TestListing::everyElementListsItsFacts() {
         nullptr,
         "relative Atommasse\t",
         "Elektronenkonfiguration\t",
-        "Elektronegativität\t",
+        "Elektronegativität (Allred-Rochow)\t",
+        "Elektronegativität (Pauling)\t",
         "Entdeckung\t",
         "Dichte\t",
         "Schmelztemperatur\t",
@@ -359,8 +375,8 @@ void TestListing::everyElementListsItsFacts() {
 
     for (int z = 1; z <= data::kElementCount; ++z) {
         const QStringList lines = Texts(DetailLines(z));
-        QVERIFY2(lines.size() >= 16 && lines.size() <= 18, qPrintable(QString::number(z)));
-        for (int i = 0; i < 9; ++i)
+        QVERIFY2(lines.size() >= 17 && lines.size() <= 19, qPrintable(QString::number(z)));
+        for (int i = 0; i < 10; ++i)
             if (labels[i])
                 QVERIFY2(lines[i].startsWith(QString::fromUtf8(labels[i])), qPrintable(lines[i]));
 
@@ -388,6 +404,52 @@ void TestListing::everyElementListsItsFacts() {
         }
         QCOMPARE(k, int(orbitals.size()));
         QCOMPARE(sum, z);
+    }
+}
+
+// One atomic mass for each element: the listing shows what the molar-mass calculator adds up for
+// the element's symbol alone, a mass number (and only a mass number) in square brackets.
+void TestListing::massIsTheMolarMassToolsMass() {
+    const QRegularExpression massLine(
+        QStringLiteral("^relative Atommasse\\t(\\[?)(\\d+)(?:\\.(\\d{1,5}))?(\\]?)$"));
+    for (int z = 1; z <= data::kElementCount; ++z) {
+        const std::string symbol(data::ElementSymbol(z));
+        const tools::MolarMassCalculation weighed = tools::CalculateMolarMass(symbol);
+        QVERIFY2(weighed.mass.has_value(), symbol.c_str());
+
+        const QString line = QString::fromStdString(DetailLines(z)[2]);
+        const QRegularExpressionMatch match = massLine.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        const bool bracketed = !match.captured(1).isEmpty();
+        QCOMPARE(bracketed, !match.captured(4).isEmpty());
+        QVERIFY2(bracketed == weighed.mass->massNumber, qPrintable(line));
+        const std::int64_t shown = match.captured(2).toLongLong() * 100000 +
+                                   match.captured(3).leftJustified(5, u'0').toLongLong();
+        QVERIFY2(shown == weighed.mass->mass,
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(line).arg(weighed.mass->mass)));
+    }
+}
+
+// Both electronegativity lines name their scale, a value the scale does not give reads "keine
+// Angabe" and never 0, and the Pauling line shows the value the bond tool works with.
+void TestListing::electronegativitiesNameTheirScales() {
+    const QString allredRochow = QString::fromUtf8("Elektronegativität (Allred-Rochow)\t");
+    const QString pauling = QString::fromUtf8("Elektronegativität (Pauling)\t");
+    for (int z = 1; z <= data::kElementCount; ++z) {
+        const QStringList lines = Texts(DetailLines(z));
+        QVERIFY2(lines[4].startsWith(allredRochow), qPrintable(lines[4]));
+        QVERIFY2(lines[5].startsWith(pauling), qPrintable(lines[5]));
+        for (const QString& value :
+             {lines[4].mid(allredRochow.size()), lines[5].mid(pauling.size())})
+            QVERIFY2(value == "keine Angabe" || value.toDouble() > 0,
+                     qPrintable(QStringLiteral("%1: %2").arg(z).arg(value)));
+
+        const std::optional<int> hundredths = tools::Electronegativity(z);
+        const QString expected = hundredths ? QStringLiteral("%1.%2")
+                                                  .arg(*hundredths / 100)
+                                                  .arg(*hundredths % 100, 2, 10, QLatin1Char('0'))
+                                            : QStringLiteral("keine Angabe");
+        QCOMPARE(lines[5].mid(pauling.size()), expected);
     }
 }
 
@@ -431,9 +493,9 @@ void TestListing::isotopeLineRules_data() {
 
     QTest::newRow("single radioactive isotope carries no mark")
         << std::vector{Isotope(209, true, 100.0)} << Texts({"Reinelement", "\tIsotop 209 : 100 %"});
-    QTest::newRow("abundance that is no number counts as 0")
+    QTest::newRow("abundance that is no number shows none")
         << std::vector{Isotope(1, false, std::nullopt), Isotope(2, true, 50.5)}
-        << Texts({"Mischelement", "\tIsotop 1 : 0 %", "\tIsotop 2 : 50,5 % , aktiv"});
+        << Texts({"Mischelement", "\tIsotop 1 : keine Angabe", "\tIsotop 2 : 50,5 % , aktiv"});
 
     std::vector<data::IsotopeEntry> sixteen;
     QStringList fifteen{"Mischelement"};

@@ -119,9 +119,9 @@ Pictures Trends() {
     for (int period = 1; period <= 7; ++period)
         selections.push_back(Selection::Period(period));
     Pictures pictures;
-    for (const P kind : pse::tools::TrendProperties())
+    for (const pse::table::Property* property : pse::tools::TrendProperties())
         for (const Selection& selection : selections) {
-            const pse::tools::TrendPlot plot = pse::tools::BuildTrend(kind, selection);
+            const pse::tools::TrendPlot plot = pse::tools::BuildTrend(*property, selection);
             pictures.push_back({plot.width, plot.height, 1.5, [plot](Canvas& canvas) {
                                     pse::tools::DrawTrend(canvas, plot, {});
                                 }});

@@ -257,7 +257,8 @@ void TestMenusAndCalculators::helpAndQuit() {
 void TestMenusAndCalculators::aboutNamesVersionAndSources() {
     const QString about = Form1::AboutText();
     for (const char* part : {"Periodensystem " PSE_VERSION, "CIAAW 2021", "bodr", "MIT-Lizenz",
-                             "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook"})
+                             "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook",
+                             "nach Allred und Rochow", "nach Pauling"})
         QVERIFY2(about.contains(QLatin1String(part)), part);
 }
 
@@ -451,6 +452,8 @@ void TestMenusAndCalculators::atomAndTrendsFollowTheTable() {
     Child<QAction>(form, "trendAction")->trigger();
     auto* trend = form.findChild<TrendWindow*>();
     QVERIFY(trend && trend->isVisible());
+    // The table shows the oxides, no numbers: Trends opens on the scale school books print.
+    QCOMPARE(trend->windowTitle(), QString::fromUtf8("Trends – Elektronegativität (Pauling)"));
     QCOMPARE(trend->ChosenElement(), 26);
     emit trend->ElementChosen(17);
     QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  17  Chlor : Cl"));

@@ -210,7 +210,7 @@ void TestProperties::spokenValues_data() {
     QTest::newRow("structure in German only")
         << P::CrystalStructure << 33 << "Kristallstruktur rhomboedrisch";
     QTest::newRow("no electronegativity, no class")
-        << P::Electronegativity << 2 << "Elektronegativität keine Angabe";
+        << P::Electronegativity << 2 << "Elektronegativität (Allred-Rochow) keine Angabe";
     QTest::newRow("state at 20") << P::StateOfMatter << 80
                                  << "Aggregatzustand bei 20 Grad Celsius flüssig";
     QTest::newRow("density with its bound")

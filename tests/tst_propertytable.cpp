@@ -92,15 +92,15 @@ struct SectionShape {
 };
 
 constexpr SectionShape kSections[] = {
-    {"[Atommasse]", 118}, {"[EKonfig]", 118}, {"[Enegativ]", 118}, {"[Schalen]", 118},
-    {"[Zeit]", 118},      {"[Dichte]", 118},  {"[STEmp]", 118},    {"[SiTemp]", 118},
-    {"[IRadius]", 118},   {"[IVolt]", 118},   {"[Erde]", 118},     {"[ARadius]", 118},
-    {"[Enthalpie]", 118}, {"[Wert]", 122},    {"[IVolt2]", 118},   {"[IVolt3]", 118},
-    {"[ES]", 121},        {"[Flamme]", 111},  {"[KoRadius]", 118}, {"[EAffin]", 109},
-    {"[Farbe]", 118},     {"[EN2]", 116},     {"[franz]", 118},    {"[span]", 118},
-    {"[engl]", 118},      {"[Agg]", 118},     {"[SHeat]", 117},    {"[WLeit]", 118},
-    {"[Bener]", 118},     {"[Vener]", 118},   {"[Neg]", 119},      {"[Agg2]", 118},
-    {"[]", 109},          {"[OZ]", 109},      {"[#]", 0},
+    {"[EKonfig]", 118}, {"[Enegativ]", 118}, {"[Schalen]", 118}, {"[Zeit]", 118},
+    {"[Dichte]", 118},  {"[STEmp]", 118},    {"[SiTemp]", 118},  {"[IRadius]", 118},
+    {"[IVolt]", 118},   {"[Erde]", 118},     {"[ARadius]", 118}, {"[Enthalpie]", 118},
+    {"[Wert]", 122},    {"[IVolt2]", 118},   {"[IVolt3]", 118},  {"[ES]", 121},
+    {"[Flamme]", 111},  {"[KoRadius]", 118}, {"[EAffin]", 109},  {"[Farbe]", 118},
+    {"[EN2]", 116},     {"[franz]", 118},    {"[span]", 118},    {"[engl]", 118},
+    {"[Agg]", 118},     {"[SHeat]", 117},    {"[WLeit]", 118},   {"[Bener]", 118},
+    {"[Vener]", 118},   {"[Neg]", 119},      {"[Agg2]", 118},    {"[]", 109},
+    {"[OZ]", 109},      {"[#]", 0},
 };
 
 } // namespace
@@ -114,7 +114,7 @@ void TestPropertyTable::headersStandWhereTheLengthsPutThem() {
         index += std::size_t(section.lines) + 1;
     }
     QCOMPARE(index, table.size());
-    QCOMPARE(table.size(), std::size_t(4018));
+    QCOMPARE(table.size(), std::size_t(3899));
 }
 
 void TestPropertyTable::noValueLineEqualsAHeader() {
@@ -142,7 +142,6 @@ void TestPropertyTable::sections_data() {
     const QString nobles = "2 10 18 36 54 86";
 
     // Element 117 (Ts) has the data of its superheavy neighbours, placeholders included.
-    QTest::newRow("Atommasse") << "[Atommasse]" << decimal << "";
     QTest::newRow("EKonfig") << "[EKonfig]"
                              << "\\*?((He|Ne|Ar|Kr|Xe|Rn) )?[1-7][spdf][0-9]+( [1-7][spdf][0-9]+)*"
                              << "";
@@ -256,11 +255,6 @@ void TestPropertyTable::fixedLines_data() {
     auto row = [](const char* header, const char* elements, const QString& line) {
         QTest::addRow("%s %s", header, elements) << header << elements << line;
     };
-    row("[Atommasse]", "1", "1.008");
-    row("[Atommasse]", "3", "6.94");
-    row("[Atommasse]", "76", "190.2");
-    row("[Atommasse]", "43", "97");
-    row("[Atommasse]", "117 118", "294");
     row("[EKonfig]", "1", "1s1");
     row("[EKonfig]", "5", "He 2s2 2p1");
     row("[EKonfig]", "46", "Kr 4d10");

@@ -17,6 +17,8 @@ private slots:
     void temperature_data();
     void temperature();
     void structureNames();
+    void electronegativity_data();
+    void electronegativity();
 };
 
 void TestReadings::density_data() {
@@ -91,6 +93,36 @@ void TestReadings::structureNames() {
     QVERIFY(data::StructureName(0).empty());
     QVERIFY(data::StructureName(9).empty());
     QVERIFY(data::StructureName(-1).empty());
+}
+
+void TestReadings::electronegativity_data() {
+    QTest::addColumn<bool>("pauling"); // else Allred and Rochow's scale
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("written"); // empty: none
+
+    QTest::newRow("Allred-Rochow as stored") << false << "2.83"
+                                             << "2.83";
+    QTest::newRow("Allred-Rochow to one decimal") << false << "1.2"
+                                                  << "1.2";
+    QTest::newRow("Allred-Rochow 0 is none") << false << "0"
+                                             << "";
+    QTest::newRow("Pauling in hundredths") << true << "316"
+                                           << "3.16";
+    QTest::newRow("Pauling below 1") << true << "093"
+                                     << "0.93";
+    QTest::newRow("Pauling missing") << true << "-"
+                                     << "";
+    QTest::newRow("Pauling past the section") << true << ""
+                                              << "";
+}
+
+void TestReadings::electronegativity() {
+    QFETCH(bool, pauling);
+    QFETCH(QString, line);
+    QFETCH(QString, written);
+    const std::optional<std::string> read = data::ReadElectronegativity(
+        pauling ? data::kPauling : data::kAllredRochow, line.toStdString());
+    QCOMPARE(read ? QString::fromStdString(*read) : QString(), written);
 }
 
 QTEST_GUILESS_MAIN(TestReadings)

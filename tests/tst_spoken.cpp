@@ -27,7 +27,7 @@ QString Misread(const QString& text) {
         if ((c.unicode() < 0x20 || c.unicode() > 0x7e) && !kAllowed.contains(c))
             return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     static const QRegularExpression kSigns(
-        R"(\d\.\d|\d\.[A-Za-z]|\d ?(- ?|\.\.\. ?)-?\d|[<>]|\d[eE][-+]?\d|\d V\b)");
+        R"(\d\.\d|\d\.[A-Za-z]|\d ?(- ?|\.\.\. ?)-?\d|[<>\[\]]|\d[eE][-+]?\d|\d V\b)");
     if (const QRegularExpressionMatch sign = kSigns.match(text); sign.hasMatch())
         return sign.captured();
     static const QRegularExpression kSymbol = [] {
@@ -223,6 +223,11 @@ void TestSpoken::detailLines_data() {
                              << "Dichte: 7,86 Gramm pro Kubikzentimeter";
     QTest::newRow("temperature") << "Schmelztemperatur\t-259°C"
                                  << "Schmelztemperatur: -259 Grad Celsius";
+    QTest::newRow("atomic mass") << "relative Atommasse\t55.845"
+                                 << "relative Atommasse: 55,845";
+    QTest::newRow("mass number in brackets") << "relative Atommasse\t[98]"
+                                             << "relative Atommasse: Massenzahl 98 des "
+                                                "langlebigsten Isotops";
     QTest::newRow("orbital columns") << "\t4s = 2    4p = 0    4d = 0    4f = 0"
                                      << "4s = 2, 4p = 0, 4d = 0, 4f = 0";
     QTest::newRow("isotope in exponent notation") << "\tIsotop 3 : 1E-10 %"
@@ -278,11 +283,11 @@ void TestSpoken::nothingMisreadForAnyElement() {
         for (const std::string_view caption : property.legend)
             texts << QString::fromStdString(table::SpokenText(caption));
     }
-    for (const P kind : tools::TrendProperties()) {
-        const tools::TrendPlot plot = tools::BuildTrend(kind, {});
+    for (const table::Property* property : tools::TrendProperties()) {
+        const tools::TrendPlot plot = tools::BuildTrend(*property, {});
         texts << QString::fromStdString(tools::SpokenPointText(plot.points[std::size_t(z - 1)]));
         texts << QString::fromStdString(tools::SpokenTitle(
-            tools::BuildTrend(kind, tools::TrendSelection::Period(tools::PeriodOf(z)))));
+            tools::BuildTrend(*property, tools::TrendSelection::Period(tools::PeriodOf(z)))));
     }
     for (const std::string& line : details::DescribeElement(z, ".").lines)
         texts << QString::fromStdString(details::SpokenDetailLine(line));

@@ -136,13 +136,12 @@ void TestStringTables::sectionLookupMissingHeader() {
 }
 
 void TestStringTables::propertyTableHeadersInOrder() {
-    constexpr std::array<std::string_view, 35> kHeaders{
-        "[Atommasse]", "[EKonfig]", "[Enegativ]", "[Schalen]", "[Zeit]",  "[Dichte]",
-        "[STEmp]",     "[SiTemp]",  "[IRadius]",  "[IVolt]",   "[Erde]",  "[ARadius]",
-        "[Enthalpie]", "[Wert]",    "[IVolt2]",   "[IVolt3]",  "[ES]",    "[Flamme]",
-        "[KoRadius]",  "[EAffin]",  "[Farbe]",    "[EN2]",     "[franz]", "[span]",
-        "[engl]",      "[Agg]",     "[SHeat]",    "[WLeit]",   "[Bener]", "[Vener]",
-        "[Neg]",       "[Agg2]",    "[]",         "[OZ]",      "[#]",
+    constexpr std::array<std::string_view, 34> kHeaders{
+        "[EKonfig]", "[Enegativ]", "[Schalen]", "[Zeit]",     "[Dichte]",    "[STEmp]", "[SiTemp]",
+        "[IRadius]", "[IVolt]",    "[Erde]",    "[ARadius]",  "[Enthalpie]", "[Wert]",  "[IVolt2]",
+        "[IVolt3]",  "[ES]",       "[Flamme]",  "[KoRadius]", "[EAffin]",    "[Farbe]", "[EN2]",
+        "[franz]",   "[span]",     "[engl]",    "[Agg]",      "[SHeat]",     "[WLeit]", "[Bener]",
+        "[Vener]",   "[Neg]",      "[Agg2]",    "[]",         "[OZ]",        "[#]",
     };
     std::size_t previous = 0;
     for (std::string_view header : kHeaders) {

@@ -9,7 +9,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace pse;
 using namespace pse::tools;
@@ -32,7 +34,8 @@ std::optional<double> StoredValue(const table::Property& property, int z) {
         return std::nullopt;
     if (property.writing == table::Writing::Density && *stored < 0)
         return -*stored / 1000;
-    return *stored / std::pow(10.0, property.shift);
+    // An electronegativity's scale says where its point stands ("316" is 3.16).
+    return *stored / std::pow(10.0, property.scale ? property.scale->decimals : property.shift);
 }
 
 const TrendPoint& PointOf(const TrendPlot& plot, int z) {
@@ -82,6 +85,7 @@ private slots:
     void oneGroup();
     void axisTitles_data();
     void axisTitles();
+    void bothElectronegativityScales();
     void niceTicks_data();
     void niceTicks();
     void tickLabels_data();
@@ -93,16 +97,17 @@ private slots:
 };
 
 void TestTrend::valuesAreTheTablesOwn_data() {
-    QTest::addColumn<P>("kind");
-    for (const P kind : TrendProperties())
-        QTest::newRow(table::PropertyOf(kind).caption.data()) << kind;
+    QTest::addColumn<int>("index"); // in TrendProperties()
+    const std::vector<const table::Property*> properties = TrendProperties();
+    for (std::size_t index = 0; index < properties.size(); ++index)
+        QTest::newRow(table::NamedCaption(*properties[index]).c_str()) << int(index);
 }
 
 // Every element's point under every numeric property, against its stored line.
 void TestTrend::valuesAreTheTablesOwn() {
-    QFETCH(P, kind);
-    const table::Property& property = table::PropertyOf(kind);
-    const TrendPlot plot = BuildTrend(kind, {});
+    QFETCH(int, index);
+    const table::Property& property = *TrendProperties()[std::size_t(index)];
+    const TrendPlot plot = BuildTrend(property, {});
     QCOMPARE(int(plot.points.size()), data::kElementCount);
     for (const TrendPoint& point : plot.points) {
         const std::optional<double> expected = StoredValue(property, point.z);
@@ -264,7 +269,8 @@ void TestTrend::axisTitles_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("radius") << P::AtomicRadius << "Atomradius in Å";
     QTest::newRow("density, gases converted") << P::Density << "Dichte in g/cm³";
-    QTest::newRow("no unit") << P::Electronegativity << "Elektronegativität";
+    QTest::newRow("no unit, the scale named")
+        << P::Electronegativity << "Elektronegativität (Allred-Rochow)";
     QTest::newRow("abundance") << P::CrustalAbundance << "Vorkommen Erdrinde in ppm";
     QTest::newRow("melting") << P::MeltingPoint << "Schmelztemperatur in °C";
 }
@@ -279,6 +285,47 @@ void TestTrend::axisTitles() {
     QVERIFY(canvas.FindText(title.toStdString()));
     QVERIFY(canvas.FindText("Ordnungszahl"));
     QVERIFY(IsTrendProperty(kind));
+}
+
+// The trend plot offers both scales of electronegativity, Pauling's right before the table's own
+// (Allred and Rochow's), each named in the selection, the title and the axis; every other trend
+// property is one of the table's, in the selection list's order.
+void TestTrend::bothElectronegativityScales() {
+    const std::vector<const table::Property*> properties = TrendProperties();
+    const auto pauling =
+        std::find(properties.begin(), properties.end(), &table::kPaulingElectronegativity);
+    QVERIFY(pauling != properties.end() && pauling + 1 != properties.end());
+    QCOMPARE(*(pauling + 1), &table::PropertyOf(P::Electronegativity));
+
+    int previous = -1;
+    for (const table::Property* property : properties) {
+        if (property == &table::kPaulingElectronegativity)
+            continue;
+        QCOMPARE(property, &table::PropertyOf(property->kind)); // a row of the table
+        QVERIFY(table::Index(property->kind) > previous);
+        previous = table::Index(property->kind);
+    }
+
+    for (const auto& [property, scale] :
+         {std::pair{&table::kPaulingElectronegativity, "Pauling"},
+          std::pair{&table::PropertyOf(P::Electronegativity), "Allred-Rochow"}}) {
+        const QString named = QString::fromUtf8("Elektronegativität (%1)").arg(scale);
+        QCOMPARE(QString::fromStdString(table::NamedCaption(*property)), named);
+        const TrendPlot plot = BuildTrend(*property, TrendSelection::Period(3));
+        QCOMPARE(QString::fromStdString(plot.title), named + QString::fromUtf8(" – 3. Periode"));
+        QCOMPARE(QString::fromStdString(plot.valueAxis.title), named);
+        QCOMPARE(QString::fromStdString(SpokenTitle(plot)),
+                 QStringLiteral("%1, dritte Periode").arg(named));
+    }
+    // Chlorine on both scales, and argon on neither.
+    QCOMPARE(PointText(PointOf(BuildTrend(table::kPaulingElectronegativity, {}), 17)),
+             std::string("17 Chlor: 3,16"));
+    QCOMPARE(PointText(PointOf(BuildTrend(P::Electronegativity, {}), 17)),
+             std::string("17 Chlor: 2,83"));
+    QCOMPARE(PointText(PointOf(BuildTrend(table::kPaulingElectronegativity, {}), 18)),
+             std::string("18 Argon: keine Angabe"));
+    QCOMPARE(PointText(PointOf(BuildTrend(P::Electronegativity, {}), 18)),
+             std::string("18 Argon: keine Angabe"));
 }
 
 void TestTrend::niceTicks_data() {

@@ -129,8 +129,8 @@ ValueAxis MakeValueAxis(const std::vector<TrendPoint>& points, const table::Prop
 
 // "Atomradius – 3. Periode", or spoken "Atomradius, dritte Periode": espeak says "3." as "drei".
 std::string TitleOf(const table::Property& property, TrendSelection selection, bool spoken) {
-    std::string title =
-        spoken ? table::SpokenText(property.caption) : std::string(property.caption);
+    const std::string caption = table::NamedCaption(property);
+    std::string title = spoken ? table::SpokenText(caption) : caption;
     title += spoken ? ", " : " – ";
     const auto nth = [&](std::string_view noun) {
         return (spoken ? data::Ordinal(selection.number, data::Gender::Feminine) + " "
@@ -170,30 +170,33 @@ std::optional<int> GroupOf(int z) {
 bool IsTrendProperty(table::PropertyKind kind) {
     const table::Writing writing = table::PropertyOf(kind).writing;
     return writing == table::Writing::Stored || writing == table::Writing::Density ||
-           writing == table::Writing::Temperature;
+           writing == table::Writing::Temperature || writing == table::Writing::Electronegativity;
 }
 
-std::vector<table::PropertyKind> TrendProperties() {
-    std::vector<table::PropertyKind> kinds;
-    for (const table::Property& property : table::kProperties)
+std::vector<const table::Property*> TrendProperties() {
+    std::vector<const table::Property*> properties;
+    for (const table::Property& property : table::kProperties) {
+        if (property.kind == table::PropertyKind::Electronegativity)
+            properties.push_back(&table::kPaulingElectronegativity);
         if (IsTrendProperty(property.kind))
-            kinds.push_back(property.kind);
-    return kinds;
+            properties.push_back(&property);
+    }
+    return properties;
 }
 
 namespace {
 
-// Every element's value under `kind` as the table writes it, read at kReadingTemperature.
-table::Cells CellsOf(table::PropertyKind kind) {
-    table::ViewState view = table::ShownView(kind);
+// Every element's value under `property` as the table writes it, read at kReadingTemperature.
+table::Cells CellsOf(const table::Property& property) {
+    table::ViewState view = table::ShownView(property.kind);
     view.temperature = int(kReadingTemperature);
-    return table::ShownCells(view);
+    return table::ShownCells(view, property);
 }
 
 } // namespace
 
 std::optional<double> TrendValue(const table::Property& property, int z) {
-    return ValueOfWritten(property, CellsOf(property.kind)[std::size_t(z - 1)].written);
+    return ValueOfWritten(property, CellsOf(property)[std::size_t(z - 1)].written);
 }
 
 std::string AxisTitle(const table::Property& property) {
@@ -202,20 +205,24 @@ std::string AxisTitle(const table::Property& property) {
         unit = "g/cm³";
     else if (property.writing == table::Writing::Temperature)
         unit = "°C";
-    return std::string(property.caption) + (unit.empty() ? "" : " in " + std::string(unit));
+    return table::NamedCaption(property) + (unit.empty() ? "" : " in " + std::string(unit));
 }
 
 TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int width, int height) {
-    const table::Property& property = table::PropertyOf(kind);
+    return BuildTrend(table::PropertyOf(kind), selection, width, height);
+}
+
+TrendPlot BuildTrend(const table::Property& property, TrendSelection selection, int width,
+                     int height) {
     TrendPlot plot;
-    plot.kind = kind;
+    plot.property = &property;
     plot.selection = selection;
     plot.width = width;
     plot.height = height;
     plot.area = {kLeftMargin, kTopMargin, width - kRightMargin, height - kBottomMargin};
     plot.title = TitleOf(property, selection, false);
 
-    const table::Cells cells = CellsOf(kind);
+    const table::Cells cells = CellsOf(property);
     for (int z = 1; z <= data::kElementCount; ++z)
         if (InSelection(z, selection)) {
             TrendPoint point;
@@ -276,7 +283,7 @@ std::string SpokenPointValue(const TrendPoint& point) {
 }
 
 std::string SpokenTitle(const TrendPlot& plot) {
-    return TitleOf(table::PropertyOf(plot.kind), plot.selection, true);
+    return plot.property ? TitleOf(*plot.property, plot.selection, true) : std::string();
 }
 
 std::size_t StepPoint(const TrendPlot& plot, std::size_t index, int step) {

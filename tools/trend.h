@@ -29,15 +29,17 @@ int PeriodOf(int z);
 // The IUPAC group (1..18) of element z; no value for Ce..Lu and Th..Lr.
 std::optional<int> GroupOf(int z);
 
-// The properties a plot can show: those whose values are numbers with a unit.
+// The properties a plot can show: the table's properties whose values are numbers with a unit,
+// in the order of the selection list, and before the table's electronegativity (Allred and
+// Rochow's) Pauling's, which German school books print.
 bool IsTrendProperty(table::PropertyKind kind);
-std::vector<table::PropertyKind> TrendProperties();
+std::vector<const table::Property*> TrendProperties();
 
 // Element z's value under `property` as a number in the plot's unit, or no value where the table
 // has none (never 0 in its place). Densities of gases, stored in g/l, come in g/cm³.
 std::optional<double> TrendValue(const table::Property& property, int z);
 
-// "Atomradius in Å", "Elektronegativität", "Dichte in g/cm³".
+// "Atomradius in Å", "Elektronegativität (Pauling)", "Dichte in g/cm³".
 std::string AxisTitle(const table::Property& property);
 
 struct Tick {
@@ -68,9 +70,9 @@ struct PlotArea {
 };
 
 struct TrendPlot {
-    table::PropertyKind kind = table::PropertyKind::None;
+    const table::Property* property = nullptr; // one of TrendProperties()
     TrendSelection selection;
-    std::string title; // "Atomradius – 3. Periode"
+    std::string title; // "Atomradius – 3. Periode", "Elektronegativität (Pauling) – 2. Periode"
     int width = 0, height = 0;
     PlotArea area{};
     std::vector<TrendPoint> points; // by atomic number
@@ -81,9 +83,12 @@ struct TrendPlot {
 inline constexpr int kTrendWidth = 900;
 inline constexpr int kTrendHeight = 520;
 
-// The plot of `kind` (a trend property) for `selection`, laid out on `width` x `height` logical
-// pixels. The x position is linear in the atomic number, the y position linear or logarithmic
-// in the value, larger values higher.
+// The plot of `property` (one of TrendProperties()) for `selection`, laid out on `width` x
+// `height` logical pixels. The x position is linear in the atomic number, the y position linear or
+// logarithmic in the value, larger values higher.
+TrendPlot BuildTrend(const table::Property& property, TrendSelection selection,
+                     int width = kTrendWidth, int height = kTrendHeight);
+// The plot of the table's property `kind` (a trend property).
 TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int width = kTrendWidth,
                      int height = kTrendHeight);
 

@@ -29,9 +29,10 @@ TARGET = os.path.normpath(os.path.join(HERE, "..", "..", "data", "property_table
 BUILD_SCRIPTS = [build_structure, build_history_names, build_electro, build_thermo,
                  build_physical, build_chem]
 
-# Header text and line count of every section, in stored order.
+# Header text and line count of every section, in stored order. The atomic masses are no section:
+# the program holds them once, in data/atomic_masses.h.
 SECTIONS = [
-    ("Atommasse", 118), ("EKonfig", 118), ("Enegativ", 118), ("Schalen", 118),
+    ("EKonfig", 118), ("Enegativ", 118), ("Schalen", 118),
     ("Zeit", 118), ("Dichte", 118), ("STEmp", 118), ("SiTemp", 118), ("IRadius", 118),
     ("IVolt", 118), ("Erde", 118), ("ARadius", 118), ("Enthalpie", 118), ("Wert", 122),
     ("IVolt2", 118), ("IVolt3", 118), ("ES", 121), ("Flamme", 111), ("KoRadius", 118),
@@ -40,7 +41,10 @@ SECTIONS = [
     ("Vener", 118), ("Neg", 119), ("Agg2", 118), ("", 109), ("OZ", 109), ("#", 0),
 ]
 GENERATED = {"": [str(n) for n in range(1, 110)], "OZ": [str(n) for n in range(1, 110)], "#": []}
-TABLE_LINES = 4018
+TABLE_LINES = 3899
+# The scripts key a section by its place and header ("02-EKonfig"); the places count from 2, as
+# they did while the atomic masses stood first, so that every script's keys stay as they are.
+FIRST_KEY = 2
 
 
 def built_sections():
@@ -67,11 +71,11 @@ def build_table():
     sections.CheckFailed."""
     built = built_sections()
     errors = []
-    keys = {"%02d-%s" % (number, name) for number, (name, _) in enumerate(SECTIONS, 1)}
+    keys = {"%02d-%s" % (number, name) for number, (name, _) in enumerate(SECTIONS, FIRST_KEY)}
     for key in sorted(set(built) - keys):
         errors.append("section %s is not part of the table" % key)
     out = []
-    for number, (name, count) in enumerate(SECTIONS, 1):
+    for number, (name, count) in enumerate(SECTIONS, FIRST_KEY):
         key = "%02d-%s" % (number, name)
         if name in GENERATED:
             lines = GENERATED[name]

@@ -208,7 +208,7 @@ def build():
 # ---------------------------------------------------------------------------
 # Checks
 HEADERS = (
-    "[Atommasse] [EKonfig] [Enegativ] [Schalen] [Zeit] [Dichte] [STEmp] "
+    "[EKonfig] [Enegativ] [Schalen] [Zeit] [Dichte] [STEmp] "
     "[SiTemp] [IRadius] [IVolt] [Erde] [ARadius] [Enthalpie] [Wert] "
     "[IVolt2] [IVolt3] [ES] [Flamme] [KoRadius] [EAffin] [Farbe] [EN2] "
     "[franz] [span] [engl] [Agg] [SHeat] [WLeit] [Bener] [Vener] [Neg] "

@@ -250,7 +250,7 @@ FIXED = {
     "Vener": {1: "0.44936"},
 }
 
-HEADERS = ["[Atommasse]", "[EKonfig]", "[Enegativ]", "[Schalen]", "[Zeit]",
+HEADERS = ["[EKonfig]", "[Enegativ]", "[Schalen]", "[Zeit]",
            "[Dichte]", "[STEmp]", "[SiTemp]", "[IRadius]", "[IVolt]",
            "[Erde]", "[ARadius]", "[Enthalpie]", "[Wert]", "[IVolt2]",
            "[IVolt3]", "[ES]", "[Flamme]", "[KoRadius]", "[EAffin]",

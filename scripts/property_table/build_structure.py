@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Build the sections [Atommasse], [EKonfig] and [Schalen] of the property table.
+"""Build the sections [EKonfig] and [Schalen] of the property table.
 
 [Schalen] is derived from [EKonfig] so that the two cannot disagree.
 Each is built as its value lines and checked here; assemble.py writes them into the table.
@@ -9,25 +9,6 @@ import re
 import sys
 
 import sections
-
-# Relative atomic mass: IUPAC standard atomic weights (1999/2001 table) rounded to
-# four significant figures; mass number of the longest-lived isotope where there
-# is no standard atomic weight. Li and Tc follow the German reference values. Ts: 294Ts, the
-# longer-lived of its two known isotopes (Oganessian et al., Phys. Rev. Lett. 104 (2010) 142502).
-MASS = """
-1.008 4.003 6.94 9.012 10.81 12.01 14.01 16.00 19.00 20.18
-22.99 24.31 26.98 28.09 30.97 32.07 35.45 39.95 39.10 40.08
-44.96 47.87 50.94 52.00 54.94 55.85 58.93 58.69 63.55 65.41
-69.72 72.64 74.92 78.96 79.90 83.80 85.47 87.62 88.91 91.22
-92.91 95.94 97 101.1 102.9 106.4 107.9 112.4 114.8 118.7
-121.8 127.6 126.9 131.3 132.9 137.3 138.9 140.1 140.9 144.2
-145 150.4 152.0 157.3 158.9 162.5 164.9 167.3 168.9 173.0
-175.0 178.5 180.9 183.8 186.2 190.2 192.2 195.1 197.0 200.6
-204.4 207.2 209.0 209 210 222 223 226 227 232.0
-231.0 238.0 237 244 243 247 247 251 252 257
-258 259 262 261 262 266 264 277 268 281
-272 285 286 289 289 293 294 294
-""".split()
 
 # Ground-state configurations: noble-gas core, then the terms ordered by n, then l.
 # Tc: [Kr] 4d5 5s2, ground term 6S5/2 (NIST Atomic Spectra Database, ground levels of the neutral
@@ -75,7 +56,6 @@ CAPACITY = {"s": 2, "p": 6, "d": 10, "f": 14}
 CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 CORE_BELOW = [(86, "Rn"), (54, "Xe"), (36, "Kr"), (18, "Ar"), (10, "Ne"), (2, "He")]
 TERM = re.compile(r"^([1-7])([spdf])([0-9]+)$")
-NUMBER = re.compile(r"^ *[+-]?[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
 L_ORDER = "spdf"
 
 
@@ -111,12 +91,11 @@ def orbital_code(z):
 
 
 def build():
-    mass, conf, shells = [], [], []
+    conf, shells = [], []
     for z in range(1, 119):
-        mass.append(MASS[z - 1])
         conf.append(config_text(z))
         shells.append(orbital_code(z))
-    return {"01-Atommasse": mass, "02-EKonfig": conf, "04-Schalen": shells}
+    return {"02-EKonfig": conf, "04-Schalen": shells}
 
 
 def check(lines):
@@ -139,13 +118,7 @@ def check(lines):
                 err("%s:%d looks like a header" % (name, i))
     if errors:
         return errors
-    mass, conf, shells = lines["01-Atommasse"], lines["02-EKonfig"], lines["04-Schalen"]
-
-    # [Atommasse]: number syntax (plain digits, optional point)
-    for z in range(1, 119):
-        v = mass[z - 1]
-        if not re.fullmatch(r"[0-9]+(\.[0-9]+)?", v) or not NUMBER.match(v):
-            err("Atommasse %d: %r not a plain number" % (z, v))
+    conf, shells = lines["02-EKonfig"], lines["04-Schalen"]
 
     # [EKonfig]: stars exactly at the listed elements; core, order, capacities
     for z in range(1, 119):
@@ -192,9 +165,6 @@ def check(lines):
             err("Schalen %d: disagrees with EKonfig" % z)
 
     fixed = [
-        ("01-Atommasse", 1, "1.008"), ("01-Atommasse", 3, "6.94"),
-        ("01-Atommasse", 76, "190.2"), ("01-Atommasse", 43, "97"),
-        ("01-Atommasse", 118, "294"), ("01-Atommasse", 117, "294"),
         ("02-EKonfig", 1, "1s1"), ("02-EKonfig", 5, "He 2s2 2p1"),
         ("02-EKonfig", 46, "Kr 4d10"), ("02-EKonfig", 43, "*Kr 4d5 5s2"),
         ("02-EKonfig", 117, "*Rn 5f14 6d10 7s2 7p5"),

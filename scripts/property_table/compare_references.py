@@ -5,9 +5,9 @@ table is explained beside its value in the build_*.py scripts. The table is buil
 scripts in-process, so an edited value is compared before the table is regenerated.
 
 References:
-  bodr     Debian's bodr 10 (Blue Obelisk Data Repository, /usr/share/bodr/elements.xml): atomic
-           mass, melting and boiling point (K), first ionisation energy (eV), Pauling
-           electronegativity, year of discovery.
+  bodr     Debian's bodr 10 (Blue Obelisk Data Repository, /usr/share/bodr/elements.xml): melting
+           and boiling point (K), first ionisation energy (eV), Pauling electronegativity, year of
+           discovery; its atomic masses for the gases' densities.
   CRC      densities of solids and liquids as Debian's python3-periodictable carries them (CRC
            Handbook of Chemistry and Physics, 80th ed., 1999; periodictable/density.py).
   ideal    densities of the gases at 0 degC and 101.325 kPa from the molar volume of an ideal gas,
@@ -18,7 +18,7 @@ Tolerances:
   temperatures  2 % of the reference in kelvin, or 10 K, whichever is larger
   density       3 %
   ionisation    1 %
-  mass, electronegativity, year: as in CHECKS.
+  electronegativity, year: as in the checks below.
 
 Needs bodr; the densities of solids and liquids are compared where python3-periodictable is
 installed. Run: python3 scripts/property_table/compare_references.py
@@ -117,8 +117,6 @@ def main():
     kelvin = ("bodr", from_bodr("meltingpoint"), within_temperature, lambda k: "%g K" % k)
     boiling = ("bodr", from_bodr("boilingpoint"), within_temperature, lambda k: "%g K" % k)
     checks = [
-        ("[Atommasse]", number, "bodr", from_bodr("mass"),
-         lambda a, b: abs(a - b) <= max(0.01 * b, 1.5), str),
         ("[STEmp]", number) + kelvin,
         ("[SiTemp]", number) + boiling,
         ("[Agg2] melting", part(0)) + kelvin,
