@@ -457,19 +457,23 @@ void TestShells::dotsLieOnTheirShells() {
 
 void TestShells::pictureColoursTheElectrons_data() {
     QTest::addColumn<Palette>("palette");
-    QTest::newRow("klassisch") << Palette::Classic;
-    QTest::newRow("kontrast") << Palette::Kontrast;
-    QTest::newRow("grau") << Palette::Grey;
+    QTest::addColumn<int>("z");
+    QTest::newRow("klassisch") << Palette::Classic << 17;
+    QTest::newRow("kontrast") << Palette::Kontrast << 17;
+    QTest::newRow("grau") << Palette::Grey << 17;
+    QTest::newRow("palladium, no valence electron") << Palette::Classic << 46;
 }
 
 // Each electron's centre in its colour, the valence electrons apart from the others, and the
 // nucleus below its charge in the nucleus colour.
 void TestShells::pictureColoursTheElectrons() {
     QFETCH(Palette, palette);
+    QFETCH(int, z);
     const ShellColours colours = ShellColoursOf(palette);
     QVERIFY(colours.core != colours.valence);
-    const QImage image = Picture(17, {palette, false});
-    for (const ElectronDot& dot : ElectronDots(ShellsOf(17).shells, kAtomCentre, true))
+    const QImage image = Picture(z, {palette, false});
+    const ShellModel atom = ShellsOf(z);
+    for (const ElectronDot& dot : ElectronDots(atom.shells, kAtomCentre, atom.valence > 0))
         QCOMPARE(image.pixel(dot.centre.x, dot.centre.y),
                  ToQRgb(dot.valence ? colours.valence : colours.core));
     QCOMPARE(image.pixel(kAtomCentre.x, kAtomCentre.y + kNucleusRadius - 4),

@@ -250,7 +250,8 @@ void DrawShellPicture(Canvas& canvas, int z, const ShellPictureOptions& options)
     CentredText(canvas, kPanelWidth / 2, kTitleY,
                 std::string(data::GermanName(z)) + " (" + std::string(data::ElementSymbol(z)) + ")",
                 kTitlePoints);
-    DrawModel(canvas, 0, z, atom.shells, true, options);
+    // Palladium's full N shell holds no valence electrons: none is marked.
+    DrawModel(canvas, 0, z, atom.shells, atom.valence > 0, options);
     DrawLewis(canvas, kPanelWidth, z, options);
 
     const IonResult ions = IonOf(z);
