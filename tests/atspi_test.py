@@ -248,6 +248,36 @@ def showing_frames():
             if frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)]
 
 
+def settle(done, most=10.0):
+    """Goes on collecting events until done() holds, or `most` seconds have passed: on a loaded
+    machine a window may take longer to open than the usual pause."""
+    deadline = time.time() + most
+    while not done() and time.time() < deadline:
+        GLib.timeout_add(500, pyatspi.Registry.stop)
+        pyatspi.Registry.start()
+    return done()
+
+
+def tool_showing(title, state=pyatspi.STATE_SHOWING):
+    return any(frame is not None and frame.name.startswith(title) and
+               frame.getState().contains(state) for frame in app)
+
+
+def open_tool(letter, title):
+    """Werkzeuge, the item's letter, and the wait until the tool's window is the active one and
+    its first control has had the time to take the focus."""
+    type_keys("alt+w", letter, wait=1000)
+    opened = settle(lambda: tool_showing(title, pyatspi.STATE_ACTIVE))
+    settle(lambda: False, most=0.5)
+    return opened
+
+
+def close_tool(title):
+    """Escape in the tool's window, and the wait until it is gone and the table has the focus."""
+    type_keys("Escape", wait=1000)
+    return settle(lambda: not tool_showing(title) and focused and is_cell(focused[-1]))
+
+
 def is_cell(name):
     return re.fullmatch(r"\d+ \w+, Symbol( \w)+", name or "") is not None
 
@@ -283,10 +313,10 @@ check("Escape from a second menu returns to the table too", focused and is_cell(
 # Each tool window: opened from the Werkzeuge menu, closed by Escape, the table back in focus.
 for letter, title in (("m", "Molare Masse"), ("b", "Bindungstyp"), ("a", "Atombau"),
                       ("t", "Trends")):
-    type_keys("alt+w", letter, wait=2000)
+    open_tool(letter, title)
     opened = [name for name in showing_frames() if name.startswith(title)]
     check(f"{title} opens from the menu", len(opened) == 1, ", ".join(showing_frames()))
-    type_keys("Escape", wait=2000)
+    close_tool(title)
     check(f"Escape closes {title}",
           not any(name.startswith(title) for name in showing_frames()),
           ", ".join(showing_frames()))
@@ -300,7 +330,7 @@ check("after Trends only the table's cells are told",
 
 # In Trends: a changed choice is told with its value, Alt+B is the window's own "Bereich", and
 # Tab leaves the table of values.
-type_keys("alt+w", "t", wait=2000)
+open_tool("t", "Trends")
 trends = next((frame for frame in app if frame.name.startswith("Trends")), None)
 property_box = find(trends, lambda n: n.getRoleName() == "combo box")
 before = property_box.name if property_box else ""
@@ -332,10 +362,10 @@ check("Shift+Tab leaves it for the plot",
 type_keys("ctrl+p", wait=2000)
 check("Ctrl+P in Trends prints no table",
       not any("drucken" in name for name in showing_frames()), ", ".join(showing_frames()))
-type_keys("Escape", wait=2000)
+close_tool("Trends")
 
 # Molare Masse: the result is told after a pause in typing, the focus stays in the field.
-type_keys("alt+w", "m", wait=2000)
+open_tool("m", "Molare Masse")
 type_keys("N", "a", "C", "l", wait=2500)
 check("the molar mass is told after typing",
       announced[-1:] == ["Molare Masse 58,44 Gramm pro Mol"], str(announced))
@@ -344,17 +374,17 @@ type_keys("alt+w", wait=1500)
 formula = find(app, lambda n: n.getRoleName() == "text" and n.name == "Formel")
 text = formula.queryText().getText(0, -1) if formula else ""
 check("a key that is no mnemonic types nothing", text == "NaCl", text)
-type_keys("Escape", wait=2000)
+close_tool("Molare Masse")
 
 # Ions and the electronegativity difference in words a German voice reads right.
 type_keys("N", "a", wait=1000)
-type_keys("alt+w", "a", wait=2000)
+open_tool("a", "Atombau")
 ion = find(app, lambda n: n.getRoleName() == "label" and n.name.startswith("Natrium-Ion"))
 check("the ion in words", ion is not None and
       ion.name == "Natrium-Ion, einfach positiv geladen: K 2, L 8 (wie Neon)",
       ion.name if ion else "none")
-type_keys("Escape", wait=2000)
-type_keys("alt+w", "b", wait=2000)
+close_tool("Atombau")
+open_tool("b", "Bindungstyp")
 type_keys("Tab", "C", "l", wait=2500)
 check("the bond told in words",
       announced[-1:] == ["Natrium und Chlor: Ionenbindung (Metall und Nichtmetall)"],
