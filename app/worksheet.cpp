@@ -9,7 +9,7 @@
 #include "paint_pass.h"
 #include "painter_canvas.h"
 #include "properties.h"
-#include "tab_list_box.h"
+#include "tab_text.h"
 
 #include <QBuffer>
 #include <QPainter>

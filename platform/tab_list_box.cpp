@@ -15,10 +15,6 @@ namespace {
 // The text begins this many pixels right of the item's left edge; tab stops count from there.
 constexpr int kTextMargin = 1;
 
-int TabStop(const QFontMetrics& metrics, int units) {
-    return std::max(1, units * AverageCharWidth(metrics) / 4);
-}
-
 class TabbedTextDelegate : public FixedHeightDelegate {
 public:
     explicit TabbedTextDelegate(TabListBox* list)
@@ -38,7 +34,7 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
         const QFontMetrics& metrics = item.fontMetrics;
-        const int stop = TabStop(metrics, list_.TabStopDialogUnits());
+        const int stop = TabStopPixels(metrics, list_.TabStopDialogUnits());
         const QPalette::ColorGroup group =
             item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         const QPalette::ColorRole role =
@@ -60,30 +56,6 @@ private:
 
 } // namespace
 
-void DrawTabbedText(QPainter& painter, QPoint origin, const QString& text,
-                    const QFontMetrics& metrics, int stop) {
-    int x = 0;
-    bool first = true;
-    for (const QStringView segment : QStringView(text).split(u'\t')) {
-        if (!first)
-            x = (x / stop + 1) * stop;
-        first = false;
-        const QString part = segment.toString();
-        painter.drawText(QPoint(origin.x() + x, origin.y()), part);
-        x += metrics.horizontalAdvance(part);
-    }
-}
-
-int TabStopPixels(const QFontMetrics& metrics, int dialogUnits) {
-    return TabStop(metrics, dialogUnits);
-}
-
-int AverageCharWidth(const QFontMetrics& metrics) {
-    static const QString kLetters =
-        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    return (metrics.horizontalAdvance(kLetters) / 26 + 1) / 2;
-}
-
 TabListBox::TabListBox(QWidget* parent)
     : QListWidget(parent) {
     setFrameShape(QFrame::NoFrame);
@@ -99,7 +71,7 @@ void TabListBox::SetTabStopDialogUnits(int units) {
 }
 
 int TabListBox::TabStopPixels() const {
-    return TabStop(fontMetrics(), tabStopUnits_);
+    return platform::TabStopPixels(fontMetrics(), tabStopUnits_);
 }
 
 void TabListBox::SetItemHeight(int pixels) {
