@@ -7,6 +7,7 @@
 #include "isotope_chart.h"
 #include "listing.h"
 #include "numbers.h"
+#include "readings.h"
 #include "string_tables.h"
 
 #include <algorithm>
@@ -136,8 +137,12 @@ void CheckIsotopeLines(const std::vector<IsotopeEntry>& entries) {
     for (std::size_t k = 0; k < kept; ++k) {
         const std::string_view line = lines[k + 1];
         const std::string head = "\tIsotop " + std::to_string(entries[k].massNumber) + " : ";
-        const std::string_view tail =
-            mixture && entries[k].radioactive ? std::string_view(" % , aktiv") : " %";
+        const std::string active = mixture && entries[k].radioactive ? " , aktiv" : "";
+        if (!entries[k].abundance) { // a share that is no number is not known, never 0 %
+            Check(line == head + std::string(pse::data::kNoValueText) + active, "unknown share");
+            continue;
+        }
+        const std::string tail = " %" + active;
         Check(line.starts_with(head) && line.ends_with(tail) &&
                   line.size() > head.size() + tail.size(),
               "isotope line frame");
