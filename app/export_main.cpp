@@ -1,3 +1,4 @@
+#include "export_io.h"
 #include "exporter.h"
 #include "safe_file.h"
 #include "start_guard.h"

@@ -17,14 +17,14 @@
 #include "paint_box.h"
 #include "paint_pass.h"
 #include "properties.h"
-#include "safe_file.h"
+#include "sheet_printer.h"
+#include "sheet_writer.h"
 #include "spin_edit.h"
 #include "spoken.h"
 #include "tab_list_box.h"
 #include "trend.h"
 #include "trend_window.h"
 #include "value_text.h"
-#include "worksheet.h"
 #include "zoom_layout.h"
 
 #include <QApplication>
@@ -715,46 +715,14 @@ void Form1::ShowIsotopes(const std::vector<double>& abundances) {
 }
 
 std::optional<QString> Form1::SaveView(const QString& path) const {
-    QByteArray bytes;
-    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-        bytes = TableSvg(view_);
-    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
-        bytes = TablePdf(view_, PageFormat{}, PageFooter());
-    } else if (path.endsWith(".png", Qt::CaseInsensitive)) {
-        std::optional<QByteArray> png = PngBytes(TablePicture(view_, 1.0));
-        if (!png)
-            return QStringLiteral("Das Bild lie\u00DF sich nicht als PNG umsetzen.");
-        bytes = *std::move(png);
-    } else {
-        return QStringLiteral("Nur PNG, SVG und PDF lassen sich speichern.");
-    }
-    return platform::WriteWholeFile(path, bytes);
+    return SaveSheet(TableSheet(view_), path);
 }
 
 std::optional<QString> Form1::PrintView(QPrinter& printer) const {
-    printer.setDocName(TableTitle(view_)); // the job's name in the queue, the PDF's title
-    printer.setCreator(PageFooter());
     table::ViewState printed = view_;
     if (printer.colorMode() == QPrinter::GrayScale) // the classes told apart in grey
         printed.palette = table::Palette::Grey;
-    if (const QString path = printer.outputFileName(); !path.isEmpty()) {
-        // Into a file the page goes whole or not at all, as Ctrl+S saves: a failing write (a full
-        // disk) keeps the old file and is reported, never leaves a cut-off one.
-        return platform::WriteWholeFile(path, TablePdf(printed, printer.pageLayout(),
-                                                       printer.resolution(), printer.docName(),
-                                                       PageFooter()));
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("Der Drucker \u201E%1\u201C nimmt keinen Auftrag an.")
-            .arg(printer.printerName());
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    DrawTablePage(painter, QRectF(0, 0, area.width(), area.height()), printed, PageFooter());
-    if (!painter.end())
-        return QStringLiteral(
-                   "Der Auftrag an \u201E%1\u201C lie\u00DF sich nicht abschlie\u00DFen.")
-            .arg(printer.printerName());
-    return std::nullopt;
+    return PrintSheet(TableSheet(printed), printer);
 }
 
 void Form1::Print() {
@@ -801,7 +769,7 @@ void Form1::Copy() const {
         clipboard->setText(lines.join(u'\n') + u'\n');
         return;
     }
-    QImage picture = TablePicture(view_, tableView->DeviceScale());
+    QImage picture = TableSheet(view_).Picture(tableView->DeviceScale());
     picture.setDevicePixelRatio(tableView->devicePixelRatioF());
     clipboard->setImage(picture);
 }

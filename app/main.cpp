@@ -2,7 +2,7 @@
 #include "language.h"
 #include "palettes.h"
 #include "start_guard.h"
-#include "worksheet.h"
+#include "sheet_writer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

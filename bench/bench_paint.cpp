@@ -7,7 +7,7 @@
 #include "isotope_chart.h"
 #include "listing.h"
 #include "paint_pass.h"
-#include "worksheet.h"
+#include "sheet_writer.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -170,14 +170,14 @@ private:
 // Worksheets: the table as an A4 PDF page and as SVG, as the export tool writes them.
 void BM_TablePdf(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            app::TablePdf(table::ShownView(P::MeltingPoint), app::PageFormat{}, app::PageFooter()));
+        benchmark::DoNotOptimize(app::SheetPdf(app::TableSheet(table::ShownView(P::MeltingPoint)),
+                                               app::PageLayoutOf({}), app::PageFooter()));
 }
 BENCHMARK(BM_TablePdf)->Unit(benchmark::kMillisecond);
 
 void BM_TableSvg(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(app::TableSvg(table::ShownView(P::MeltingPoint)));
+        benchmark::DoNotOptimize(app::SheetSvg(app::TableSheet(table::ShownView(P::MeltingPoint))));
 }
 BENCHMARK(BM_TableSvg)->Unit(benchmark::kMillisecond);
 

@@ -221,6 +221,7 @@ private slots:
     void writeFailureKeepsTheOldFile();
     void deviceIsWrittenIntoNotReplaced_data();
     void deviceIsWrittenIntoNotReplaced();
+    void pipeIsWrittenInto_data();
     void pipeIsWrittenInto();
     void fullStandardOutputFails_data();
     void fullStandardOutputFails();
@@ -450,6 +451,12 @@ void TestExport::pdfPage_data() {
     QTest::newRow("letter, temperature")
         << QStringList{"-p", "17", "-t", "1000", "--page", "letter"} << "792 x 612 pts (letter)"
         << QStringList{"Aggregatzustand bei 1000 °C", "gasförmig"};
+    QTest::newRow("shell model, A3 upright")
+        << QStringList{"--shells", "Na", "--page", "A3", "--portrait"} << "842 x 1191 pts (A3)"
+        << QStringList{"Natrium", "Periodensystem 0.1.0"};
+    QTest::newRow("trend, letter")
+        << QStringList{"--trend", "11", "--page", "letter"} << "792 x 612 pts (letter)"
+        << QStringList{"Atomradius", "Periodensystem 0.1.0"};
 }
 
 // One page of the size asked for, its texts real text.
@@ -783,20 +790,40 @@ void TestExport::deviceIsWrittenIntoNotReplaced() {
     QCOMPARE(FilesWritten(), throughSymlink ? QStringList{"full"} : QStringList());
 }
 
-// A named pipe without an extension takes the table as PNG, and stays a pipe.
+void TestExport::pipeIsWrittenInto_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("table") << QStringList{"-p", "5"};
+    QTest::newRow("details") << QStringList{"-e", "Fe"};
+    QTest::newRow("shells") << QStringList{"--shells", "Cl"};
+    QTest::newRow("ion") << QStringList{"--ion", "Mg"};
+    QTest::newRow("trend") << QStringList{"--trend", "11", "--group", "2"};
+    QTest::newRow("property list") << QStringList{"--list-properties"};
+}
+
+// A named pipe without an extension takes the table as PNG and every other command's text, as
+// /dev/stdout does, and stays a pipe.
 void TestExport::pipeIsWrittenInto() {
+    QFETCH(QStringList, arguments);
     const QByteArray pipe = Path("pipe").toLocal8Bit();
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     QProcess reader;
     reader.start("cat", {QString::fromLocal8Bit(pipe)});
     QVERIFY(reader.waitForStarted());
 
-    const Result run = Export(dir_->path(), {"-p", "5", "-o", "pipe"});
+    const Result run = Export(dir_->path(), arguments + QStringList{"-o", "pipe"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
     QVERIFY(reader.waitForFinished(10000));
-    QVERIFY(SamePixels(QImage::fromData(reader.readAllStandardOutput(), "PNG"),
-                       WindowTable(table::ShownView(P::Density))));
+    const QByteArray read = reader.readAllStandardOutput();
+    if (arguments.first() == "-p") {
+        QVERIFY(
+            SamePixels(QImage::fromData(read, "PNG"), WindowTable(table::ShownView(P::Density))));
+    } else {
+        const Result text = Export(dir_->path(), arguments + QStringList{"-o", "-"});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY(!text.out.isEmpty());
+        QCOMPARE(read, text.out);
+    }
     struct stat node {};
     QCOMPARE(stat(pipe.constData(), &node), 0);
     QVERIFY(S_ISFIFO(node.st_mode));
@@ -1030,7 +1057,7 @@ void TestExport::messages_data() {
                       "10g\xE2\x80\x9C, erwartet wird eine Zahl \xC3\xBC"
                       "ber 0 in Gramm wie 12,5");
     QTest::newRow("mass alone") << QStringList{"--mass", "5", "-o", "t.png"} << 2
-                                << QByteArray("--mass gilt nur mit --molar-mass");
+                                << QByteArray("--mass gilt nur f\xC3\xBCr --molar-mass");
     QTest::newRow("molar mass into a file")
         << QStringList{"--molar-mass", "H2O", "-o", "m.txt"} << 2
         << QByteArray("--output gilt nicht f\xC3\xBCr --molar-mass");
@@ -1050,10 +1077,10 @@ void TestExport::messages_data() {
         << QByteArray("unbekannte Regel \xE2\x80\x9Epauling\xE2\x80\x9C, erwartet wird "
                       "schulbuch oder en");
     QTest::newRow("rule without a bond") << QStringList{"--bond-rule", "en", "-o", "t.png"} << 2
-                                         << QByteArray("--bond-rule gilt nur mit --bond");
+                                         << QByteArray("--bond-rule gilt nur f\xC3\xBCr --bond");
     QTest::newRow("rule with a molar mass")
         << QStringList{"--molar-mass", "H2O", "--bond-rule", "en"} << 2
-        << QByteArray("--bond-rule gilt nicht f\xC3\xBCr --molar-mass");
+        << QByteArray("--bond-rule gilt nur f\xC3\xBCr --bond");
     QTest::newRow("ion of a symbol in lower case")
         << QStringList{"--ion", "fe"} << 2
         << QByteArray("unbekanntes Element \xE2\x80\x9E"
@@ -1101,8 +1128,9 @@ void TestExport::messages_data() {
         << QByteArray("--group gilt nur f\xC3\xBCr --trend");
     QTest::newRow("ion to an empty name")
         << QStringList{"--ion", "26", "-o", ""} << 2
-        << QByteArray("unbekannter Ausgabetyp \xE2\x80\x9E\xE2\x80\x9C, erwartet wird .txt, .png, "
-                      ".svg oder .pdf");
+        << QByteArray(
+               "unbekannter Ausgabetyp \xE2\x80\x9E\xE2\x80\x9C, --ion schreibt Text: in die "
+               "Standardausgabe oder eine .txt-Datei; das Bild zeichnet --shells");
     QTest::newRow("escape sequence and line end after a misspelling")
         << QStringList{"--molar-mass=NaCL\x1B[31mROT\x1B[0m\nfake: ok"} << 1
         << QByteArray("\xE2\x80\x9ENaCL\\x1b[31mROT\\x1b[0m\\nfake: ok\xE2\x80\x9C: meinten Sie "
@@ -1125,6 +1153,19 @@ void TestExport::messages_data() {
         << "\xE2\x80\x9E"
            "fehlt/a\\u202egnp.png\xE2\x80\x9C l\xC3\xA4sst sich nicht schreiben: " +
                QByteArray(std::strerror(ENOENT));
+    QTest::newRow("two commands") << QStringList{"--shells", "26", "--trend", "11"} << 2
+                                  << QByteArray("--shells und --trend schlie\xC3\x9F"
+                                                "en einander aus");
+    QTest::newRow("table option for the atom")
+        << QStringList{"--shells", "26", "-p", "3", "-o", "t.png"} << 2
+        << QByteArray("--property gilt f\xC3\xBCr die Tabelle, nicht f\xC3\xBCr --shells");
+    QTest::newRow("unknown option beside the trend")
+        << QStringList{"--trend", "11", "--nope"} << 2
+        << QByteArray("unbekannte Option \xE2\x80\x9E--nope\xE2\x80\x9C, --help nennt alle "
+                      "Optionen");
+    QTest::newRow("page for a trend picture")
+        << QStringList{"--trend", "11", "--page", "A3", "-o", "t.svg"} << 2
+        << QByteArray("--page und --portrait gelten f\xC3\xBCr .pdf-Seiten");
     QTest::newRow("%1 as a period")
         << QStringList{"--trend", "11", "--period", "%1", "-o", "t.png"} << 2
         << QByteArray("ung\xC3\xBCltige Periode \xE2\x80\x9E%1\xE2\x80\x9C, erwartet wird 1 "

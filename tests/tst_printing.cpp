@@ -4,7 +4,7 @@
 #include "check_list_box.h"
 #include "form1.h"
 #include "language.h"
-#include "worksheet.h"
+#include "sheet_writer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,177 @@
+#include "sheet.h"
+
+#include "detail_layout.h"
+#include "grid_geometry.h"
+#include "image_canvas.h"
+#include "isotope_chart.h"
+#include "listing.h"
+#include "number_format.h"
+#include "paint_pass.h"
+#include "painter_canvas.h"
+#include "properties.h"
+#include "string_tables.h"
+#include "tab_text.h"
+
+#include <QPainter>
+#include <QStringList>
+
+namespace pse::app {
+
+QImage CanvasSheet::Picture(double scale) const {
+    const QSize size = Size();
+    platform::ImageCanvas canvas(size.width(), size.height(), nullptr, scale);
+    Draw(canvas);
+    return canvas.Image();
+}
+
+void CanvasSheet::Paint(QPainter& painter) const {
+    const QSize size = Size();
+    painter.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
+    platform::PainterCanvas canvas(painter, size.width(), size.height());
+    Draw(canvas);
+}
+
+QSize TableSheet::Size() const {
+    return {table::kTableWidth, table::kTableHeight};
+}
+
+QString TableSheet::Title() const {
+    return TableTitle(view_);
+}
+
+void TableSheet::Draw(platform::Canvas& canvas) const {
+    table::DrawTable(canvas, view_);
+}
+
+QString TableTitle(const table::ViewState& view) {
+    const table::Property& property = table::PropertyOf(view.propertyKind);
+    QStringList parts{QString::fromStdString(table::NamedCaption(property))};
+    if (property.kind == table::PropertyKind::StateOfMatter)
+        parts.first() += QStringLiteral(" bei %1 °C").arg(view.temperature);
+    if (view.filter[table::kHistoryItem])
+        parts << QStringLiteral("bekannt %1").arg(view.year);
+    QStringList hidden;
+    for (int item = 0; item < table::kHistoryItem; ++item)
+        if (!view.filter[std::size_t(item)])
+            hidden << QString::fromUtf8(table::kFilterCaptions[std::size_t(item)]);
+    if (!hidden.isEmpty())
+        parts << QStringLiteral("ohne ") + hidden.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral(" \u2013 "));
+}
+
+namespace {
+
+QString ElementName(int z) {
+    return QString::fromUtf8(data::GermanName(z));
+}
+
+details::ElementDetails Details(int z) {
+    return details::DescribeElement(z, platform::UserDecimalSeparator());
+}
+
+} // namespace
+
+QSize IsotopeChartSheet::Size() const {
+    return {details::kChartWidth, details::kChartHeight};
+}
+
+QString IsotopeChartSheet::Title() const {
+    return "Isotope: " + ElementName(z_);
+}
+
+void IsotopeChartSheet::Draw(platform::Canvas& canvas) const {
+    // The separator shapes only the lines, not the abundances the chart is drawn from.
+    details::DrawIsotopeChart(canvas, details::DescribeElement(z_, ".").abundances);
+}
+
+namespace {
+
+// The detail area as the window lays it out.
+constexpr int kHeadingHeight = kHeadingBox.height();
+constexpr QPoint kChartAt = kChartPanelBox.topLeft() + kChartInPanel;
+constexpr int kListLeft = kListBox.left() + 1; // the list's text margin
+
+} // namespace
+
+QSize ElementSheet::Size() const {
+    const int lines = int(Details(z_).lines.size());
+    return {table::kTableWidth, kHeadingHeight +
+                                    std::max(kChartAt.y() - kHeadingHeight + details::kChartHeight,
+                                             lines * kListLineHeight) +
+                                    8};
+}
+
+QString ElementSheet::Title() const {
+    return QString::fromStdString(Details(z_).heading).trimmed();
+}
+
+QImage ElementSheet::Picture(double scale) const {
+    const QSize size = Size();
+    QImage image(platform::Canvas::EdgeAt(size.width(), scale),
+                 platform::Canvas::EdgeAt(size.height(), scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Paint(painter);
+    return image;
+}
+
+void ElementSheet::Paint(QPainter& painter) const {
+    const details::ElementDetails shown = Details(z_);
+    const QSize size = Size();
+    painter.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
+
+    QFont heading = platform::LayoutFont("Verdana", 14);
+    heading.setBold(true);
+    heading.setItalic(true);
+    painter.setFont(heading);
+    painter.setPen(QColor(0, 0, 0x80));
+    painter.drawText(QRectF(0, 0, size.width(), kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(shown.heading));
+
+    painter.save();
+    painter.translate(kChartAt);
+    platform::PainterCanvas chart(painter, details::kChartWidth, details::kChartHeight);
+    details::DrawIsotopeChart(chart, shown.abundances);
+    painter.restore();
+
+    const QFont font = platform::LayoutFont("Verdana", 9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font, painter.device());
+    const int stop = platform::TabStopPixels(metrics, kListTabUnits);
+    int top = kHeadingHeight;
+    for (const std::string& line : shown.lines) {
+        const int baseline = top + (kListLineHeight - metrics.height()) / 2 + metrics.ascent();
+        platform::DrawTabbedText(painter, QPoint(kListLeft, baseline), QString::fromStdString(line),
+                                 metrics, stop);
+        top += kListLineHeight;
+    }
+}
+
+QSize ShellSheet::Size() const {
+    return {tools::ShellPictureWidth(z_), tools::kPictureHeight};
+}
+
+QString ShellSheet::Title() const {
+    return "Atombau: " + ElementName(z_);
+}
+
+void ShellSheet::Draw(platform::Canvas& canvas) const {
+    tools::DrawShellPicture(canvas, z_, options_);
+}
+
+QSize TrendSheet::Size() const {
+    return {plot_.width, plot_.height};
+}
+
+QString TrendSheet::Title() const {
+    return QString::fromStdString(plot_.title);
+}
+
+void TrendSheet::Draw(platform::Canvas& canvas) const {
+    tools::DrawTrend(canvas, plot_, options_);
+}
+
+} // namespace pse::app
