@@ -26,9 +26,12 @@ public:
     // Shows element z (1..118): picture, texts, title and what a screen reader hears.
     void ShowElement(int z);
     int Element() const { return z_; }
-    void SetPalette(table::Palette palette);
+    void SetPalette(table::Palette palette) override;
     // The picture at `zoom` times its logical size, sharp at any zoom.
-    void SetZoom(double zoom);
+    void SetZoom(double zoom) override;
+    // Opened on the element the keyboard is on, then following the table's selection.
+    void Opening(int current, const table::ViewState&) override { ShowElement(current); }
+    void ElementSelected(int z) override { ShowElement(z); }
 
 private:
     void FitPicture(); // the picture's size for the element and zoom

@@ -20,6 +20,12 @@ public:
     void SetFirst(int z);
     // A click in the table: the second element, then the first again, and so on.
     void TakeElement(int z);
+    // Opened anew, it starts from the element the keyboard is on; a click takes the cell's.
+    void Opening(int current, const table::ViewState&) override {
+        if (!isVisible())
+            SetFirst(current);
+    }
+    void ElementClicked(int z) override { TakeElement(z); }
     QString ResultText() const;
 
 private:

@@ -1,7 +1,7 @@
 #include "export_io.h"
 
-#include "element_tables.h"
 #include "bond_type.h"
+#include "element_tables.h"
 #include "numbers.h"
 #include "quoted.h"
 #include "safe_file.h"

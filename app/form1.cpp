@@ -22,6 +22,7 @@
 #include "spin_edit.h"
 #include "spoken.h"
 #include "tab_list_box.h"
+#include "tool_registry.h"
 #include "trend.h"
 #include "trend_window.h"
 #include "value_text.h"
@@ -106,6 +107,10 @@ protected:
         texts.push_back({at, QString::fromUtf8(utf8), state.fontName, state.fontPoints});
     }
 };
+
+template <typename Window> ToolWindow* MadeTool(QWidget* mainWindow) {
+    return new Window(mainWindow);
+}
 
 } // namespace
 
@@ -202,20 +207,33 @@ void Form1::BuildMenus() {
     contrastAction->setCheckable(true);
     contrastAction->setChecked(view_.palette == table::Palette::Kontrast);
 
-    QMenu* tools = menu(QStringLiteral("&Werkzeuge"), "toolMenu");
-    AddTool(tools, QStringLiteral("&Molare Masse\u2026"), [this] {
-        ShowMolarMass();
-    })->setObjectName(QStringLiteral("molarMassAction"));
-    AddTool(tools, QStringLiteral("&Bindungstyp\u2026"), [this] {
-        ShowBond();
-    })->setObjectName(QStringLiteral("bondAction"));
-    tools->addSeparator();
-    AddTool(tools, QStringLiteral("&Atombau\u2026"), [this] {
-        ShowAtom();
-    })->setObjectName(QStringLiteral("atomAction"));
-    AddTool(tools, QStringLiteral("&Trends\u2026"), [this] {
-        ShowTrends();
-    })->setObjectName(QStringLiteral("trendAction"));
+    tools_ = new ToolRegistry(this, menu(QStringLiteral("&Werkzeuge"), "toolMenu"), [this] {
+        return std::pair{current_, view_};
+    });
+    connect(tools_, &ToolRegistry::ElementChosen, this, [this](int z) {
+        ShowElement(z);
+        SetCurrent(z);
+    });
+    tools_->Register({QStringLiteral("&Molare Masse\u2026"),
+                      QStringLiteral("molarMass"),
+                      false,
+                      {},
+                      &MadeTool<MolarMassWindow>});
+    tools_->Register({QStringLiteral("&Bindungstyp\u2026"),
+                      QStringLiteral("bond"),
+                      false,
+                      {},
+                      &MadeTool<BondWindow>});
+    tools_->Register({QStringLiteral("&Atombau\u2026"),
+                      QStringLiteral("atom"),
+                      true,
+                      {},
+                      &MadeTool<AtomWindow>});
+    tools_->Register({QStringLiteral("&Trends\u2026"),
+                      QStringLiteral("trend"),
+                      false,
+                      {},
+                      &MadeTool<TrendWindow>});
 
     QMenu* help = menu(QStringLiteral("&Hilfe"), "helpMenu");
     item(help, QStringLiteral("&Tastenk\u00FCrzel"), "helpAction", {Qt::Key_F1}, Key::HelpContents,
@@ -257,12 +275,6 @@ void Form1::OnMenuClosed() {
     QCoreApplication::sendEvent(menuBar, &escape); // ends the keyboard mode
     if (menuBar->hasFocus())
         (focusBeforeMenu_ ? focusBeforeMenu_.data() : tableView)->setFocus(Qt::MenuBarFocusReason);
-}
-
-QAction* Form1::AddTool(QMenu* menu, const QString& text, const std::function<void()>& open) {
-    QAction* added = menu->addAction(text);
-    connect(added, &QAction::triggered, this, open);
-    return added;
 }
 
 void Form1::BuildOptions(QWidget* p8) {
@@ -373,6 +385,7 @@ void Form1::BuildTableArea(QWidget* p6) {
     layout_.OnZoom([this](double zoom) {
         tableView->SetZoom(zoom);
         isotopeChart->SetZoom(zoom);
+        tools_->SetZoom(zoom);
     });
     isotopeChart->onPaint = [this](QPainter& painter) {
         OnChartPaint(painter);
@@ -400,10 +413,7 @@ void Form1::SetPalette(table::Palette palette) {
     if (palette == view_.palette)
         return;
     view_.palette = palette;
-    if (atomWindow)
-        atomWindow->SetPalette(palette);
-    if (trendWindow)
-        trendWindow->SetPalette(palette);
+    tools_->SetPalette(palette);
     PaintTable();
 }
 
@@ -580,18 +590,11 @@ void Form1::OnTableMouseDown(int x, int y) {
     ShowElement(z);
     if (table::IsOnTable(z)) // the keyboard goes on from the cell clicked
         SetCurrent(z);
-    // An open tool takes the element clicked too.
-    if (molarMassWindow && molarMassWindow->isVisible())
-        molarMassWindow->AppendSymbol(z);
-    if (bondWindow && bondWindow->isVisible())
-        bondWindow->TakeElement(z);
+    tools_->ElementClicked(z); // an open tool takes the element clicked too
 }
 
 void Form1::ShowElement(int z) {
-    if (atomWindow)
-        atomWindow->ShowElement(z);
-    if (trendWindow)
-        trendWindow->SelectElement(z);
+    tools_->ElementSelected(z);
     const details::ElementDetails shown =
         details::DescribeElement(z, platform::UserDecimalSeparator());
     detailList->Clear();
@@ -772,61 +775,6 @@ void Form1::Copy() const {
     QImage picture = TableSheet(view_).Picture(tableView->DeviceScale());
     picture.setDevicePixelRatio(tableView->devicePixelRatioF());
     clipboard->setImage(picture);
-}
-
-void Form1::ShowMolarMass() {
-    if (!molarMassWindow)
-        molarMassWindow = new MolarMassWindow(this);
-    molarMassWindow->show();
-    molarMassWindow->raise();
-    molarMassWindow->activateWindow();
-}
-
-void Form1::ShowBond() {
-    const bool opened = bondWindow && bondWindow->isVisible();
-    if (!bondWindow)
-        bondWindow = new BondWindow(this);
-    if (!opened)
-        bondWindow->SetFirst(current_);
-    bondWindow->show();
-    bondWindow->raise();
-    bondWindow->activateWindow();
-}
-
-void Form1::ShowAtom() {
-    if (!atomWindow) {
-        atomWindow = new AtomWindow(this);
-        atomWindow->SetPalette(view_.palette);
-        atomWindow->SetZoom(Zoom());
-        layout_.OnZoom([this](double zoom) { atomWindow->SetZoom(zoom); });
-    }
-    atomWindow->ShowElement(current_);
-    atomWindow->show();
-    atomWindow->raise();
-    atomWindow->activateWindow();
-}
-
-void Form1::ShowTrends() {
-    if (!trendWindow) {
-        trendWindow = new TrendWindow(this);
-        trendWindow->SetPalette(view_.palette);
-        trendWindow->SetZoom(Zoom());
-        layout_.OnZoom([this](double zoom) { trendWindow->SetZoom(zoom); });
-        // The table's property where it has numbers, else the first trend property, Pauling's
-        // electronegativity, the scale school books print.
-        const table::Property& property = tools::IsTrendProperty(view_.propertyKind)
-                                              ? table::PropertyOf(view_.propertyKind)
-                                              : *tools::TrendProperties().front();
-        trendWindow->ShowTrend(property, tools::TrendSelection{});
-        connect(trendWindow, &TrendWindow::ElementChosen, this, [this](int z) {
-            ShowElement(z);
-            SetCurrent(z);
-        });
-    }
-    trendWindow->SelectElement(current_);
-    trendWindow->show();
-    trendWindow->raise();
-    trendWindow->activateWindow();
 }
 
 QString Form1::AboutText() {

@@ -33,10 +33,7 @@ class TabListBox;
 
 namespace pse::app {
 
-class AtomWindow;
-class BondWindow;
-class MolarMassWindow;
-class TrendWindow;
+class ToolRegistry;
 
 // The one main window: the menu bar, below it the client area with the table surface, the detail
 // area below that and the options on the right.
@@ -89,15 +86,9 @@ public:
     // columns) while the list has the focus, else the table as a picture at screen resolution.
     void Copy() const;
 
-    // The tools, each built when first opened and raised when open. The bond type starts from the
-    // element the keyboard is on.
-    void ShowMolarMass();
-    void ShowBond();
-    // The shell model of the selected element, and the trend of the table's property (or of the
-    // electronegativity where the table's property has no numbers); both follow the selection,
-    // and a point chosen in the trend selects its element in the table.
-    void ShowAtom();
-    void ShowTrends();
+    // The tools of the "Werkzeuge" menu, each built when first opened; they follow the selection,
+    // the palette and the zoom, and a tool's chosen element selects it in the table.
+    ToolRegistry& Tools() { return *tools_; }
     // "Über Periodensystem": the version, the data's sources and their licences.
     static QString AboutText();
 
@@ -119,8 +110,6 @@ private:
     QMargins FrameMargins() const;
     void BuildMenus();
     void OnMenuClosed();
-    // An item of the "Werkzeuge" menu.
-    QAction* AddTool(QMenu* menu, const QString& text, const std::function<void()>& open);
     void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
@@ -159,10 +148,7 @@ private:
     QMenuBar* menuBar = nullptr;
     QWidget* clientArea = nullptr; // every control below the menu bar
     QAction* contrastAction = nullptr;
-    MolarMassWindow* molarMassWindow = nullptr;   // none until first opened
-    BondWindow* bondWindow = nullptr;             // none until first opened
-    AtomWindow* atomWindow = nullptr;             // none until first opened
-    TrendWindow* trendWindow = nullptr;           // none until first opened
+    ToolRegistry* tools_ = nullptr;
     platform::CheckListBox* filterList = nullptr; // the family and history filters
     platform::SpinEdit* yearInput = nullptr;      // the history filter's year
     platform::SpinEdit* temperatureInput =

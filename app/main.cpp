@@ -1,8 +1,8 @@
 #include "form1.h"
 #include "language.h"
 #include "palettes.h"
-#include "start_guard.h"
 #include "sheet_writer.h"
+#include "start_guard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -18,6 +18,7 @@ public:
 
     // Element z's symbol added at the end of the formula, as a click on its cell adds it.
     void AppendSymbol(int z);
+    void ElementClicked(int z) override { AppendSymbol(z); }
     QString ResultText() const;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view_state.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +20,20 @@ class ToolWindow : public QWidget {
 
 public:
     explicit ToolWindow(QWidget* mainWindow = nullptr);
+
+    // What the main window tells every tool (tool_registry.h); a tool takes what it follows.
+    // Opened from the menu, before it shows: the element the keyboard is on and the table's view.
+    virtual void Opening(int /*current*/, const table::ViewState& /*view*/) {}
+    // The table's selection has moved (a click, a key, a point chosen in a tool).
+    virtual void ElementSelected(int /*z*/) {}
+    // An element's cell was clicked while this window is open.
+    virtual void ElementClicked(int /*z*/) {}
+    virtual void SetPalette(table::Palette /*palette*/) {}
+    virtual void SetZoom(double /*zoom*/) {}
+
+signals:
+    // The tool chose element z for the table to select, as a click on its cell would.
+    void ElementChosen(int z);
 
 protected:
     // Tells a screen reader `text` (a result, or what is wrong with the input) once typing has

@@ -203,6 +203,16 @@ void TrendWindow::Choose(std::size_t index, bool byUser) {
         emit ElementChosen(chosenZ_);
 }
 
+void TrendWindow::Opening(int current, const table::ViewState& view) {
+    if (!opened_) {
+        opened_ = true;
+        ShowTrend(tools::IsTrendProperty(view.propertyKind) ? table::PropertyOf(view.propertyKind)
+                                                            : *tools::TrendProperties().front(),
+                  tools::TrendSelection{});
+    }
+    SelectElement(current);
+}
+
 void TrendWindow::SetPalette(table::Palette palette) {
     if (palette == palette_)
         return;

@@ -40,13 +40,14 @@ public:
     void SelectElement(int z);
     // The chosen point's atomic number; 0 while the plot holds no point.
     int ChosenElement() const;
-    void SetPalette(table::Palette palette);
+    void SetPalette(table::Palette palette) override;
     // The plot at `zoom` times its logical size.
-    void SetZoom(double zoom);
-
-signals:
-    // The user chose the point of element z in the plot or in the table of values.
-    void ElementChosen(int z);
+    void SetZoom(double zoom) override;
+    // Opened the first time, the table's property where it has numbers, else the first trend
+    // property, Pauling's electronegativity, the scale school books print; each time, the point
+    // of the element the keyboard is on. A point the user chooses is ElementChosen.
+    void Opening(int current, const table::ViewState& view) override;
+    void ElementSelected(int z) override { SelectElement(z); }
 
 private:
     void OnControlsChanged(); // the property, range or number changed
@@ -64,6 +65,7 @@ private:
     double zoom_ = 1.0;
     table::Palette palette_ = table::Palette::Classic;
     bool choosing_ = false; // inside Choose: the table's selection signal is its own echo
+    bool opened_ = false;   // by the main window, which chose the first property
     platform::TextCache texts_;
 
     // tools::TrendProperties() by their captions with their scales, in order

@@ -8,6 +8,7 @@
 #include "grid_geometry.h"
 #include "molar_mass_window.h"
 #include "paint_box.h"
+#include "tool_registry.h"
 #include "trend_window.h"
 
 #include <QAction>
@@ -363,7 +364,7 @@ void TestMenusAndCalculators::molarMassFollowsTyping() {
     QFETCH(QString, grams);
     QFETCH(QString, first);
     QFETCH(QString, contains);
-    form_->ShowMolarMass();
+    form_->Tools().Open(QStringLiteral("molarMass"));
     auto* window = form_->findChild<MolarMassWindow*>();
     QTest::keyClicks(Child<QLineEdit>(*window, "formulaInput"), formula);
     QTest::keyClicks(Child<QLineEdit>(*window, "massInput"), grams);
@@ -373,7 +374,7 @@ void TestMenusAndCalculators::molarMassFollowsTyping() {
 }
 
 void TestMenusAndCalculators::molarMassMarksTheError() {
-    form_->ShowMolarMass();
+    form_->Tools().Open(QStringLiteral("molarMass"));
     auto* window = form_->findChild<MolarMassWindow*>();
     auto* mark = Child<QLabel>(*window, "errorMark");
     QTest::keyClicks(Child<QLineEdit>(*window, "formulaInput"), "Ca(OH2");
@@ -401,7 +402,7 @@ void TestMenusAndCalculators::molarMassTellsWhatMayMisleadIt_data() {
 void TestMenusAndCalculators::molarMassTellsWhatMayMisleadIt() {
     QFETCH(QString, formula);
     QFETCH(QString, told);
-    form_->ShowMolarMass();
+    form_->Tools().Open(QStringLiteral("molarMass"));
     auto* window = form_->findChild<MolarMassWindow*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::keyClicks(Child<QLineEdit>(*window, "formulaInput"), formula);
@@ -414,7 +415,7 @@ void TestMenusAndCalculators::tableClickAppendsToTheFormula() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<pse::platform::PaintBox>(form, "tableView");
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 26)); // closed: nothing kept
-    form.ShowMolarMass();
+    form.Tools().Open(QStringLiteral("molarMass"));
     auto* window = form.findChild<MolarMassWindow*>();
     auto* input = Child<QLineEdit>(*window, "formulaInput");
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 26));
@@ -466,7 +467,7 @@ void TestMenusAndCalculators::bondStartsFromTheSelectionAndTakesClicks() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<pse::platform::PaintBox>(form, "tableView");
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 11)); // sodium selected
-    form.ShowBond();
+    form.Tools().Open(QStringLiteral("bond"));
     auto* window = form.findChild<BondWindow*>();
     QCOMPARE(Child<QLineEdit>(*window, "firstInput")->text(), QStringLiteral("Na"));
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 17));
@@ -492,7 +493,7 @@ void TestMenusAndCalculators::bondStartsFromTheSelectionAndTakesClicks() {
 
 // C-Br, ΔEN 0,41: polar by the 0,4 line, non-polar by the 0,5 line, and the result says which.
 void TestMenusAndCalculators::bondThresholdsChoice() {
-    form_->ShowBond();
+    form_->Tools().Open(QStringLiteral("bond"));
     auto* window = form_->findChild<BondWindow*>();
     auto* first = Child<QLineEdit>(*window, "firstInput");
     first->clear();
@@ -509,7 +510,7 @@ void TestMenusAndCalculators::bondThresholdsChoice() {
 // Pb-S: ionic by the kind of the elements, non-polar by ΔEN alone; each rule names the other's
 // verdict. A symbol in lower case is taken with a hint.
 void TestMenusAndCalculators::bondRuleChoiceAndMiscasedSymbol() {
-    form_->ShowBond();
+    form_->Tools().Open(QStringLiteral("bond"));
     auto* window = form_->findChild<BondWindow*>();
     auto* first = Child<QLineEdit>(*window, "firstInput");
     auto* second = Child<QLineEdit>(*window, "secondInput");

@@ -6,7 +6,9 @@
 #include "bond_window.h"
 #include "find_child.h"
 #include "form1.h"
+#include "grid_geometry.h"
 #include "molar_mass_window.h"
+#include "tool_registry.h"
 #include "trend_window.h"
 
 #include <QAction>
@@ -45,6 +47,22 @@ QWidget* OpenTool(Form1& form, const char* action, const char* name) {
     return window;
 }
 
+// A tool that keeps what the main window tells it.
+class RecordingTool final : public pse::app::ToolWindow {
+public:
+    using ToolWindow::ToolWindow;
+    std::vector<int> opened, selected, clicked;
+    std::vector<pse::table::Palette> palettes;
+    std::vector<double> zooms;
+
+    void Opening(int current, const pse::table::ViewState&) override { opened.push_back(current); }
+    void ElementSelected(int z) override { selected.push_back(z); }
+    void ElementClicked(int z) override { clicked.push_back(z); }
+    void SetPalette(pse::table::Palette palette) override { palettes.push_back(palette); }
+    void SetZoom(double zoom) override { zooms.push_back(zoom); }
+    void Choose(int z) { emit ElementChosen(z); }
+};
+
 } // namespace
 
 class TestToolWindows : public QObject {
@@ -64,6 +82,7 @@ private slots:
     void typedTextIsNeverMarkup_data();
     void typedTextIsNeverMarkup();
     void f10OpensTheFirstMenu();
+    void aRegisteredToolFollowsTheWindow();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -230,6 +249,52 @@ void TestToolWindows::f10OpensTheFirstMenu() {
     QTRY_VERIFY(!file->isVisible());
     QTRY_COMPARE(form_->focusWidget(), table);
     QVERIFY(!Child<QMenuBar>(*form_, "menuBar")->activeAction());
+}
+
+// One registration puts a tool into the menu; opened, it hears of the selection, clicks, the
+// palette and the zoom, and an element it chooses is selected in the table.
+void TestToolWindows::aRegisteredToolFollowsTheWindow() {
+    Form1& form = *form_;
+    RecordingTool* tool = nullptr;
+    form.Tools().Register({QStringLiteral("&Probe\u2026"),
+                           QStringLiteral("probe"),
+                           true,
+                           {},
+                           [&tool](QWidget* mainWindow) {
+                               tool = new RecordingTool(mainWindow);
+                               tool->setObjectName(QStringLiteral("probeWindow"));
+                               return tool;
+                           }});
+    const QList<QAction*> items = Child<QMenu>(form, "toolMenu")->actions();
+    QCOMPARE(items.last()->text(), QStringLiteral("&Probe\u2026"));
+    QVERIFY(items.at(items.size() - 2)->isSeparator());
+    form.SetZoom(1.25);
+    form.SetPalette(pse::table::Palette::Kontrast);
+    QVERIFY(!tool); // made when first opened
+
+    OpenTool(form, "probeAction", "probeWindow");
+    QVERIFY(tool);
+    QCOMPARE(tool->zooms, std::vector<double>{1.25});
+    QCOMPARE(tool->palettes, std::vector{pse::table::Palette::Kontrast});
+    QCOMPARE(tool->opened, std::vector<int>{1}); // the keyboard starts on hydrogen
+
+    const pse::table::CellBox iron = pse::table::DrawnCell(26, form.View().cellWidth);
+    const QPoint centre((iron.left + iron.right) / 2, (iron.top + iron.bottom) / 2);
+    QTest::mouseClick(Child(form, "tableView"), Qt::LeftButton, {}, centre * 1.25);
+    QCOMPARE(tool->selected, std::vector<int>{26});
+    QCOMPARE(tool->clicked, std::vector<int>{26});
+    form.SetPalette(pse::table::Palette::Classic);
+    form.ZoomReset();
+    QCOMPARE(tool->palettes.back(), pse::table::Palette::Classic);
+    QCOMPARE(tool->zooms.back(), 1.0);
+
+    tool->Choose(8);
+    QCOMPARE(tool->selected.back(), 8);
+    QCOMPARE(Child<QLabel>(form, "detailHeading")->text(), QStringLiteral("  8  Sauerstoff : O"));
+    tool->close();
+    QTest::mouseClick(Child(form, "tableView"), Qt::LeftButton, {}, centre);
+    QCOMPARE(tool->clicked.size(), std::size_t{1}); // a closed tool takes no clicks
+    QCOMPARE(tool->selected.back(), 26);            // but follows the selection
 }
 
 QTEST_MAIN(TestToolWindows)
