@@ -35,7 +35,7 @@ bench: deps
 
 bench-startup: deps
 	@cmake -S . -B build-bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target startup_form1 startup_bare
+	@cmake --build build-bench -j $(JOBS) --target startup_window startup_bare
 	@bench/startup.sh build-bench
 
 # Each target fuzzes for its share of FUZZ_SECONDS, at least 5 seconds, from its seeds in
@@ -69,14 +69,14 @@ package: deps
 screenshots: build
 	@mkdir -p docs
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
-		$(BUILD)/tests/tst_form1 clickShowsTheElement tableIsDrawnAtDeviceResolution >/dev/null
-	@cp $(BUILD)/tests/form1.png docs/window.png
+		$(BUILD)/tests/tst_main_window clickShowsTheElement tableIsDrawnAtDeviceResolution >/dev/null
+	@cp $(BUILD)/tests/main-window.png docs/window.png
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
 		$(BUILD)/tests/tst_menus_and_calculators tableClickAppendsToTheFormula \
 		bondStartsFromTheSelectionAndTakesClicks >/dev/null
 	@cp $(BUILD)/tests/molare-masse.png $(BUILD)/tests/bindungstyp.png docs/
-	@convert $(BUILD)/tests/form1.png -gravity SouthWest -crop 380x150+60+537 +repage docs/zoom-100.png
-	@convert $(BUILD)/tests/form1-200.png -gravity SouthWest -crop 760x300+120+1074 +repage docs/zoom-200.png
+	@convert $(BUILD)/tests/main-window.png -gravity SouthWest -crop 380x150+60+537 +repage docs/zoom-100.png
+	@convert $(BUILD)/tests/main-window-200.png -gravity SouthWest -crop 760x300+120+1074 +repage docs/zoom-200.png
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --output docs/schmelztemperatur.png
 	@$(BUILD)/app/periodensystem-export --property Entdeckungszeit --year 1766 --output docs/bis-1766.png
 	@$(BUILD)/app/periodensystem-export --property Aggregatzustand --temperature 1000 --output docs/aggregatzustand-1000.png

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "main_window.h"
 #include "language.h"
 #include "palettes.h"
 #include "sheet_writer.h"
@@ -131,8 +131,8 @@ std::variant<StartOptions, Answer, QString> ReadStartOptions(const QStringList& 
     const QStringList arguments = WithoutQtOptions(given);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    constexpr int kMinPercent = pse::app::Form1::kZoomSteps.front();
-    constexpr int kMaxPercent = pse::app::Form1::kZoomSteps.back();
+    constexpr int kMinPercent = pse::app::MainWindow::kZoomSteps.front();
+    constexpr int kMaxPercent = pse::app::MainWindow::kZoomSteps.back();
     const QCommandLineOption zoom(
         QStringLiteral("zoom"),
         QStringLiteral("Vergrößerung des Fensters in Prozent (%1 bis %2), etwa 150 für den Beamer.")
@@ -257,7 +257,7 @@ int main(int argc, char* argv[]) {
     noDisplay.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.periodensystem.Periodensystem"));
     pse::platform::UseGerman(application); // the print, file and message dialogs too
-    pse::app::Form1 window;
+    pse::app::MainWindow window;
     window.SetZoom(std::get<StartOptions>(options).zoom);
     window.SetPalette(std::get<StartOptions>(options).palette);
     window.show();

@@ -8,7 +8,7 @@
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-15}
-program="$build/bench/startup_form1"
+program="$build/bench/startup_window"
 bare="$build/bench/startup_bare"
 
 cleanup() {

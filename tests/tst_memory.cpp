@@ -4,9 +4,9 @@
 // temperatures, element clicks and tools opened and closed.
 #include "atom_window.h"
 #include "find_child.h"
-#include "form1.h"
 #include "grid_geometry.h"
 #include "image_canvas.h"
+#include "main_window.h"
 #include "paint_pass.h"
 #include "properties.h"
 #include "shells_picture.h"
@@ -44,7 +44,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using pse::app::AtomWindow;
-using pse::app::Form1;
+using pse::app::MainWindow;
 using pse::app::TrendWindow;
 using pse::platform::Canvas;
 using pse::platform::ImageCanvas;
@@ -150,7 +150,7 @@ void Overfill(TextCache& texts, double scale) {
 }
 
 // A click on element z's cell, at the window's zoom.
-void ClickElement(const Form1& form, QWidget* table, int z) {
+void ClickElement(const MainWindow& form, QWidget* table, int z) {
     const pse::table::CellBox cell = pse::table::DrawnCell(z, form.View().cellWidth);
     const QPointF centre((cell.left + cell.right) / 2.0, (cell.top + cell.bottom) / 2.0);
     QTest::mouseClick(table, Qt::LeftButton, {}, (centre * form.Zoom()).toPoint());
@@ -201,9 +201,9 @@ void TestMemory::textsKeepToTheBudget() {
 void TestMemory::zoomKeepsTheTextsOfTwoSteps() {
     const pse::table::ViewState view = pse::table::ShownView(P::MeltingPoint);
     const auto scale = [](std::size_t step) {
-        return Form1::kZoomSteps[step] / 100.0;
+        return MainWindow::kZoomSteps[step] / 100.0;
     };
-    const std::size_t last = Form1::kZoomSteps.size() - 1;
+    const std::size_t last = MainWindow::kZoomSteps.size() - 1;
     TextCache texts;
     for (std::size_t step = 0; step <= last; ++step)
         Drawn(Table(view, scale(step)), &texts);
@@ -222,7 +222,7 @@ void TestMemory::zoomKeepsTheTextsOfTwoSteps() {
 
 void TestMemory::passTextsAreNotRenderedAgain_data() {
     QTest::addColumn<double>("screen"); // the desktop's scale factor
-    QTest::addColumn<int>("step");      // an index into Form1::kZoomSteps, and the next one up
+    QTest::addColumn<int>("step");      // an index into MainWindow::kZoomSteps, and the next one up
     QTest::newRow("100 % and 110 %") << 1.0 << 5;
     QTest::newRow("250 % and 300 %") << 1.0 << 11;
     QTest::newRow("a 200 % screen at 250 % and 300 %, the largest") << 2.0 << 11;
@@ -233,8 +233,8 @@ void TestMemory::passTextsAreNotRenderedAgain_data() {
 void TestMemory::passTextsAreNotRenderedAgain() {
     QFETCH(double, screen);
     QFETCH(int, step);
-    const double lower = screen * Form1::kZoomSteps[std::size_t(step)] / 100.0;
-    const double upper = screen * Form1::kZoomSteps[std::size_t(step) + 1] / 100.0;
+    const double lower = screen * MainWindow::kZoomSteps[std::size_t(step)] / 100.0;
+    const double upper = screen * MainWindow::kZoomSteps[std::size_t(step) + 1] / 100.0;
     TextCache texts;
     Overfill(texts, lower);
     Overfill(texts, upper);
@@ -258,14 +258,14 @@ void TestMemory::passTextsAreNotRenderedAgain() {
 void TestMemory::windowHeapStopsGrowing() {
     if (!HeldHeapBytes())
         QSKIP("the heap in use is not known on this platform");
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child(form, "tableView");
     const QList<QRadioButton*> properties =
         Child<QGroupBox>(form, "propertyGroup")->findChildren<QRadioButton*>();
     auto* temperature = Child<pse::platform::SpinEdit>(form, "temperatureInput");
-    while (form.Zoom() > Form1::kMinZoom)
+    while (form.Zoom() > MainWindow::kMinZoom)
         Child<QAction>(form, "zoomOutAction")->trigger();
 
     int rounds = 0;
@@ -278,7 +278,7 @@ void TestMemory::windowHeapStopsGrowing() {
         auto* trend = form.findChild<TrendWindow*>();
         Child<QComboBox>(*trend, "rangeBox")->setCurrentIndex(rounds % 3);
         const char* zoom = rounds % 2 == 0 ? "zoomInAction" : "zoomOutAction";
-        for (std::size_t step = 1; step < Form1::kZoomSteps.size(); ++step, ++visits) {
+        for (std::size_t step = 1; step < MainWindow::kZoomSteps.size(); ++step, ++visits) {
             Child<QAction>(form, zoom)->trigger();
             properties.at(visits % properties.size())->click();
             temperature->SetValue(-273 + 7 * visits % 1274);

@@ -4,8 +4,8 @@
 #include "atom_window.h"
 #include "bond_window.h"
 #include "find_child.h"
-#include "form1.h"
 #include "grid_geometry.h"
+#include "main_window.h"
 #include "molar_mass_window.h"
 #include "paint_box.h"
 #include "tool_registry.h"
@@ -27,14 +27,14 @@
 
 using pse::app::AtomWindow;
 using pse::app::BondWindow;
-using pse::app::Form1;
+using pse::app::MainWindow;
 using pse::app::MolarMassWindow;
 using pse::app::TrendWindow;
 
 namespace {
 
 // The centre of element z's cell in the table, in tableView's pixels at zoom 1.
-QPoint CellCentre(const Form1& form, int z) {
+QPoint CellCentre(const MainWindow& form, int z) {
     const pse::table::CellBox box = pse::table::DrawnCell(z, form.View().cellWidth);
     return QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
 }
@@ -71,11 +71,11 @@ private slots:
     void bondRuleChoiceAndMiscasedSymbol();
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestMenusAndCalculators::init() {
-    form_ = std::make_unique<Form1>();
+    form_ = std::make_unique<MainWindow>();
 }
 
 void TestMenusAndCalculators::cleanup() {
@@ -218,7 +218,7 @@ void TestMenusAndCalculators::mnemonicsAreDistinct() {
 }
 
 void TestMenusAndCalculators::contrastActionTogglesPaletteAndCheck() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* contrast = Child<QAction>(form, "contrastAction");
@@ -235,7 +235,7 @@ void TestMenusAndCalculators::contrastActionTogglesPaletteAndCheck() {
 }
 
 void TestMenusAndCalculators::zoomActionsZoom() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     Child<QAction>(form, "zoomInAction")->trigger();
     QCOMPARE(form.Zoom(), 1.1);
     Child<QAction>(form, "zoomOutAction")->trigger();
@@ -246,7 +246,7 @@ void TestMenusAndCalculators::zoomActionsZoom() {
 }
 
 void TestMenusAndCalculators::helpAndQuit() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Child<QAction>(form, "helpAction")->trigger();
@@ -256,7 +256,7 @@ void TestMenusAndCalculators::helpAndQuit() {
 }
 
 void TestMenusAndCalculators::aboutNamesVersionAndSources() {
-    const QString about = Form1::AboutText();
+    const QString about = MainWindow::AboutText();
     for (const char* part : {"Periodensystem " PSE_VERSION, "CIAAW 2021", "bodr", "MIT-Lizenz",
                              "Elementnamen nach IUPAC 2016", "GDCh 2017", "CRC Handbook",
                              "nach Allred und Rochow", "nach Pauling"})
@@ -269,7 +269,7 @@ void TestMenusAndCalculators::clientAreaKeepsItsPicture() {
     QImage before(QStringLiteral(PSE_DOCS_DIR "/window.png"));
     QVERIFY(!before.isNull());
     before = before.copy(0, before.height() - 687, 1066, 687).convertToFormat(QImage::Format_RGB32);
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(Child(form, "tableView"), Qt::RightButton, {}, CellCentre(form, 26));
@@ -288,7 +288,7 @@ void TestMenusAndCalculators::clientAreaKeepsItsPicture() {
 
 // Start-up builds neither tool; the menu builds each once and shows it again after closing.
 void TestMenusAndCalculators::toolsAreBuiltWhenFirstOpened() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.findChild<MolarMassWindow*>());
@@ -410,7 +410,7 @@ void TestMenusAndCalculators::molarMassTellsWhatMayMisleadIt() {
 }
 
 void TestMenusAndCalculators::tableClickAppendsToTheFormula() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<pse::platform::PaintBox>(form, "tableView");
@@ -436,7 +436,7 @@ void TestMenusAndCalculators::tableClickAppendsToTheFormula() {
 // The shell model follows the table's selection; a point chosen in the trends selects its
 // element in the table, and neither window exists before it is first opened.
 void TestMenusAndCalculators::atomAndTrendsFollowTheTable() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.findChild<AtomWindow*>());
@@ -462,7 +462,7 @@ void TestMenusAndCalculators::atomAndTrendsFollowTheTable() {
 }
 
 void TestMenusAndCalculators::bondStartsFromTheSelectionAndTakesClicks() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<pse::platform::PaintBox>(form, "tableView");

@@ -2,8 +2,8 @@
 // printer gets (title, place, grey levels), a print into a file that cannot be written, the
 // dialogs' buttons, the filter list at each zoom step and the frame of a window opened zoomed.
 #include "check_list_box.h"
-#include "form1.h"
 #include "language.h"
+#include "main_window.h"
 #include "sheet_writer.h"
 
 #include <QAbstractButton>
@@ -30,13 +30,13 @@
 #include <functional>
 #include <sys/resource.h>
 
-using pse::app::Form1;
+using pse::app::MainWindow;
 using pse::platform::CheckListBox;
 using P = pse::table::PropertyKind;
 
 namespace {
 
-void SelectProperty(Form1& form, P kind) {
+void SelectProperty(MainWindow& form, P kind) {
     form.findChild<QGroupBox*>(QStringLiteral("propertyGroup"))
         ->findChildren<QRadioButton*>()
         .at(pse::table::Index(kind))
@@ -140,7 +140,7 @@ private:
 
 // The window's picture before Qt speaks German and the default locale is German.
 void TestPrinting::initTestCase() {
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(50);
@@ -150,7 +150,7 @@ void TestPrinting::initTestCase() {
 
 // German dialogs and formats change nothing the window shows.
 void TestPrinting::germanLeavesTheWindowAsItWas() {
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(50);
@@ -175,7 +175,7 @@ void TestPrinting::qtDialogsSpeakGerman() {
     QFETCH(QString, dialog);
     QFETCH(QString, button);
 
-    Form1 form;
+    MainWindow form;
     QPrinter printer;
     std::unique_ptr<QDialog> shown;
     if (dialog == "message") {
@@ -202,7 +202,7 @@ void TestPrinting::printedPageIsTitledAndCentred() {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
         QStandardPaths::findExecutable("pdftoppm").isEmpty())
         QSKIP("needs pdfinfo and pdftoppm (poppler-utils)");
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     SelectProperty(form, P::MeltingPoint);
@@ -239,7 +239,7 @@ void TestPrinting::printedPageIsTitledAndCentred() {
 void TestPrinting::greyscalePrintsTheGreyPalette() {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
         QSKIP("needs pdftoppm (poppler-utils)");
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     SelectProperty(form, P::Electronegativity);
@@ -272,7 +272,7 @@ void TestPrinting::printingIntoAFileThatCannotGrow_data() {
 void TestPrinting::printingIntoAFileThatCannotGrow() {
     QFETCH(QByteArray, old);
 
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTemporaryDir dir;
@@ -301,7 +301,7 @@ void TestPrinting::printingIntoAFileThatCannotGrow() {
 // Ctrl+P into an existing file on a disk that fills up, through Qt's print dialog: a German
 // message names the file, which stays as it was.
 void TestPrinting::ctrlPReportsAFileThatCannotBeWritten() {
-    Form1 form;
+    MainWindow form;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -338,11 +338,11 @@ void TestPrinting::ctrlPReportsAFileThatCannotBeWritten() {
 
 // At every zoom step the filter list shows all its items whole, without a scroll bar.
 void TestPrinting::everyFilterShowsAtEveryZoom() {
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* filters = form.findChild<CheckListBox*>(QStringLiteral("filterList"));
-    for (const int percent : Form1::kZoomSteps) {
+    for (const int percent : MainWindow::kZoomSteps) {
         form.SetZoom(percent / 100.0);
         QCoreApplication::processEvents();
         const QRect room = filters->viewport()->rect();
@@ -358,12 +358,12 @@ void TestPrinting::everyFilterShowsAtEveryZoom() {
 // A window asked to open at 300 % on a screen too small for it (this test runs on 1280 x 720)
 // opens lowered to fit, its whole frame on the screen.
 void TestPrinting::zoomedWindowOpensWithItsFrameOnTheScreen() {
-    Form1 form;
+    MainWindow form;
     form.SetZoom(3.0);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect free = form.screen()->availableGeometry();
-    if (free.height() >= 3 * Form1::kClientHeight)
+    if (free.height() >= 3 * MainWindow::kClientHeight)
         QSKIP("the screen has room for 300 %");
     QVERIFY(form.Zoom() < 3.0);
     QVERIFY2(free.contains(form.frameGeometry()),

@@ -5,8 +5,8 @@
 #include "atom_window.h"
 #include "bond_window.h"
 #include "find_child.h"
-#include "form1.h"
 #include "grid_geometry.h"
+#include "main_window.h"
 #include "molar_mass_window.h"
 #include "tool_registry.h"
 #include "trend_window.h"
@@ -26,7 +26,7 @@
 
 using pse::app::AtomWindow;
 using pse::app::BondWindow;
-using pse::app::Form1;
+using pse::app::MainWindow;
 using pse::app::MolarMassWindow;
 using pse::app::TrendWindow;
 
@@ -39,7 +39,7 @@ bool Activated(QWidget* window) {
 }
 
 // Opens the tool by its menu item and waits until it has the keyboard.
-QWidget* OpenTool(Form1& form, const char* action, const char* name) {
+QWidget* OpenTool(MainWindow& form, const char* action, const char* name) {
     Child<QAction>(form, action)->trigger();
     QWidget* window = Child(form, name);
     if (!Activated(window))
@@ -85,11 +85,11 @@ private slots:
     void aRegisteredToolFollowsTheWindow();
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestToolWindows::init() {
-    form_ = std::make_unique<Form1>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     QVERIFY(Activated(form_.get()));
 }
@@ -254,7 +254,7 @@ void TestToolWindows::f10OpensTheFirstMenu() {
 // One registration puts a tool into the menu; opened, it hears of the selection, clicks, the
 // palette and the zoom, and an element it chooses is selected in the table.
 void TestToolWindows::aRegisteredToolFollowsTheWindow() {
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     RecordingTool* tool = nullptr;
     form.Tools().Register({QStringLiteral("&Probe\u2026"),
                            QStringLiteral("probe"),

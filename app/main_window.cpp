@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "main_window.h"
 
 #include "atom_window.h"
 #include "bond_window.h"
@@ -114,7 +114,7 @@ template <typename Window> ToolWindow* MadeTool(QWidget* mainWindow) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
@@ -140,16 +140,17 @@ Form1::Form1(QWidget* parent)
         setFixedSize(width, bar + height);
     });
 
-    QWidget* panel5 =
+    QWidget* optionsPanel =
         Panel(layout_, clientArea, "optionsPanel", QRect(871, 0, 195, kClientHeight), kBackground);
-    Panel(layout_, panel5, "leftMargin", QRect(0, 0, 8, kClientHeight), kBackground);
-    Panel(layout_, panel5, "rightMargin", QRect(187, 0, 8, kClientHeight), kBackground);
-    BuildOptions(Panel(layout_, panel5, "options", QRect(8, 0, 179, kClientHeight), kBackground));
+    Panel(layout_, optionsPanel, "leftMargin", QRect(0, 0, 8, kClientHeight), kBackground);
+    Panel(layout_, optionsPanel, "rightMargin", QRect(187, 0, 8, kClientHeight), kBackground);
+    BuildOptions(
+        Panel(layout_, optionsPanel, "options", QRect(8, 0, 179, kClientHeight), kBackground));
     BuildTableArea(
         Panel(layout_, clientArea, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
 }
 
-void Form1::BuildMenus() {
+void MainWindow::BuildMenus() {
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     const auto menu = [this](const QString& title, const char* name) {
@@ -157,7 +158,7 @@ void Form1::BuildMenus() {
         added->setObjectName(QLatin1String(name));
         // The open menu's name, so that a screen reader says which menu it is in.
         added->setAccessibleName(QString(title).remove(u'&'));
-        connect(added, &QMenu::aboutToHide, this, &Form1::OnMenuClosed, Qt::QueuedConnection);
+        connect(added, &QMenu::aboutToHide, this, &MainWindow::OnMenuClosed, Qt::QueuedConnection);
         return added;
     };
     // One action per command with all its keys, the first shown beside the item: two actions on
@@ -268,7 +269,7 @@ void Form1::BuildMenus() {
 // click elsewhere or a chosen item. Qt leaves the menu bar in its keyboard mode, where Escape and
 // the arrows say nothing, and after a second menu opened by its Alt key it would even return the
 // focus to the menu bar itself; the focus goes back to where it was instead.
-void Form1::OnMenuClosed() {
+void MainWindow::OnMenuClosed() {
     if (QApplication::activePopupWidget() || !menuBar->hasFocus())
         return;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -277,12 +278,12 @@ void Form1::OnMenuClosed() {
         (focusBeforeMenu_ ? focusBeforeMenu_.data() : tableView)->setFocus(Qt::MenuBarFocusReason);
 }
 
-void Form1::BuildOptions(QWidget* p8) {
-    auto* p7 = Label(layout_, p8, "optionsTitle", QRect(0, 0, 179, 30),
-                     QStringLiteral("Darstellungsoptionen"), 0x000000);
-    p7->setAlignment(Qt::AlignCenter);
+void MainWindow::BuildOptions(QWidget* options) {
+    auto* optionsTitle = Label(layout_, options, "optionsTitle", QRect(0, 0, 179, 30),
+                               QStringLiteral("Darstellungsoptionen"), 0x000000);
+    optionsTitle->setAlignment(Qt::AlignCenter);
 
-    filterList = new platform::CheckListBox(p8, QColor::fromRgb(kBackground), 14);
+    filterList = new platform::CheckListBox(options, QColor::fromRgb(kBackground), 14);
     filterList->setObjectName(QStringLiteral("filterList"));
     layout_.Place(filterList, QRect(0, 30, 179, 144));
     layout_.OnZoom([this](double zoom) {
@@ -291,14 +292,14 @@ void Form1::BuildOptions(QWidget* p8) {
         filterList->SetItemHeight(std::min(
             platform::Zoomed(14, zoom), filterList->height() / int(table::kFilterCaptions.size())));
     });
-    filterList->setAccessibleName(p7->text());
+    filterList->setAccessibleName(optionsTitle->text());
     for (std::string_view caption : table::kFilterCaptions)
         filterList->AddItem(QString::fromUtf8(caption));
-    connect(filterList, &platform::CheckListBox::Click, this, &Form1::OnFilterClicked);
+    connect(filterList, &platform::CheckListBox::Click, this, &MainWindow::OnFilterClicked);
 
-    QWidget* panel2 = Panel(layout_, p8, "yearPanel", QRect(0, 174, 179, 32), kBackground);
-    Label(layout_, panel2, "yearLabel", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
-    yearInput = new platform::SpinEdit(panel2);
+    QWidget* yearPanel = Panel(layout_, options, "yearPanel", QRect(0, 174, 179, 32), kBackground);
+    Label(layout_, yearPanel, "yearLabel", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
+    yearInput = new platform::SpinEdit(yearPanel);
     yearInput->setObjectName(QStringLiteral("yearInput"));
     yearInput->setAccessibleName(QStringLiteral("Jahr"));
     layout_.Place(yearInput, QRect(80, 4, 73, 23));
@@ -309,7 +310,7 @@ void Form1::BuildOptions(QWidget* p8) {
         OnInputChanged();
     });
 
-    auto* group = new QGroupBox(QStringLiteral("Eigenschaften"), p8);
+    auto* group = new QGroupBox(QStringLiteral("Eigenschaften"), options);
     group->setObjectName(QStringLiteral("propertyGroup"));
     layout_.Place(group, QRect(0, 206, 179, 339));
     propertyGroup = new QButtonGroup(this);
@@ -327,9 +328,9 @@ void Form1::BuildOptions(QWidget* p8) {
             OnPropertySelected(*table::PropertyAt(index));
     });
 
-    temperatureLabel = Label(layout_, p8, "temperatureLabel", QRect(16, 556, 148, 14),
+    temperatureLabel = Label(layout_, options, "temperatureLabel", QRect(16, 556, 148, 14),
                              QStringLiteral("Aggregatzustand bei ..."), kNavy);
-    temperatureInput = new platform::SpinEdit(p8);
+    temperatureInput = new platform::SpinEdit(options);
     temperatureInput->setObjectName(QStringLiteral("temperatureInput"));
     temperatureInput->setAccessibleName(QStringLiteral("Temperatur in °C"));
     layout_.Place(temperatureInput, QRect(32, 576, 73, 23));
@@ -339,15 +340,15 @@ void Form1::BuildOptions(QWidget* p8) {
         view_.temperature = temperatureInput->Value();
         OnInputChanged();
     });
-    temperatureUnit = Label(layout_, p8, "temperatureUnit", QRect(112, 578, 16, 14),
+    temperatureUnit = Label(layout_, options, "temperatureUnit", QRect(112, 578, 16, 14),
                             QStringLiteral("°C"), 0x000000);
-    Label(layout_, p8, "clickHint", QRect(15, 604, 141, 28),
+    Label(layout_, options, "clickHint", QRect(15, 604, 141, 28),
           QStringLiteral("Für Informationen auf\nElementsymbol klicken"),
           palette().color(QPalette::WindowText).rgb());
 }
 
-void Form1::BuildTableArea(QWidget* p6) {
-    tableView = new platform::PaintBox(p6);
+void MainWindow::BuildTableArea(QWidget* tableArea) {
+    tableView = new platform::PaintBox(tableArea);
     tableView->setObjectName(QStringLiteral("tableView"));
     layout_.Place(tableView, QRect(0, 0, table::kTableWidth, table::kTableHeight));
     tableView->onPaint = [this](QPainter& painter) {
@@ -360,8 +361,8 @@ void Form1::BuildTableArea(QWidget* p6) {
     };
     tableView->SetAccessibleItems([this] { return CellItems(); });
     tableView->SetFocusedItem(current_ - 1); // where the keyboard starts
-    connect(tableView, &platform::PaintBox::MouseDown, this, &Form1::OnTableMouseDown);
-    connect(tableView, &platform::PaintBox::MouseMove, this, &Form1::OnTableMouseMove);
+    connect(tableView, &platform::PaintBox::MouseDown, this, &MainWindow::OnTableMouseDown);
+    connect(tableView, &platform::PaintBox::MouseMove, this, &MainWindow::OnTableMouseMove);
     connect(tableView, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
         for (; steps > 0; --steps)
             ZoomIn();
@@ -369,16 +370,17 @@ void Form1::BuildTableArea(QWidget* p6) {
             ZoomOut();
     });
 
-    QWidget* panel1 = Panel(layout_, p6, "detailArea", QRect(0, 410, 871, 277), 0xFFFFFF);
-    detailHeading = Label(layout_, panel1, "detailHeading", kHeadingBox, QString(), kNavy);
+    QWidget* detailArea =
+        Panel(layout_, tableArea, "detailArea", QRect(0, 410, 871, 277), 0xFFFFFF);
+    detailHeading = Label(layout_, detailArea, "detailHeading", kHeadingBox, QString(), kNavy);
     QFont caption = platform::LayoutFont("Verdana", 14); // 19 pixels
     caption.setBold(true);
     caption.setItalic(true);
     layout_.SetFont(detailHeading, caption);
     detailHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QWidget* panel4 = Panel(layout_, panel1, "chartPanel", kChartPanelBox, 0xFFFFFF);
-    isotopeChart = new platform::PaintBox(panel4);
+    QWidget* chartPanel = Panel(layout_, detailArea, "chartPanel", kChartPanelBox, 0xFFFFFF);
+    isotopeChart = new platform::PaintBox(chartPanel);
     isotopeChart->setObjectName(QStringLiteral("isotopeChart"));
     layout_.Place(isotopeChart,
                   QRect(kChartInPanel, QSize(details::kChartWidth, details::kChartHeight)));
@@ -392,7 +394,7 @@ void Form1::BuildTableArea(QWidget* p6) {
     };
     isotopeChart->setAccessibleName(QStringLiteral("Stabile Isotope"));
 
-    detailList = new platform::TabListBox(panel1);
+    detailList = new platform::TabListBox(detailArea);
     detailList->setObjectName(QStringLiteral("detailList"));
     detailList->setAccessibleName(QStringLiteral("Details, noch kein Element gewählt"));
     layout_.Place(detailList, kListBox);
@@ -402,13 +404,13 @@ void Form1::BuildTableArea(QWidget* p6) {
     detailList->SetTabStopDialogUnits(kListTabUnits);
 }
 
-double Form1::FittingZoom(double zoom, const QSize& room) {
+double MainWindow::FittingZoom(double zoom, const QSize& room) {
     const double fits =
         std::min(double(room.width()) / kClientWidth, double(room.height()) / kClientHeight);
     return std::clamp(std::min(zoom, fits), kMinZoom, kMaxZoom);
 }
 
-void Form1::SetPalette(table::Palette palette) {
+void MainWindow::SetPalette(table::Palette palette) {
     contrastAction->setChecked(palette == table::Palette::Kontrast);
     if (palette == view_.palette)
         return;
@@ -417,7 +419,7 @@ void Form1::SetPalette(table::Palette palette) {
     PaintTable();
 }
 
-void Form1::SetZoom(double zoom) {
+void MainWindow::SetZoom(double zoom) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (zoom == Zoom())
         return;
@@ -426,24 +428,24 @@ void Form1::SetZoom(double zoom) {
         KeepOnScreen(false);
 }
 
-void Form1::ZoomIn() {
+void MainWindow::ZoomIn() {
     const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom() * 100 + 1e-9);
     if (next != kZoomSteps.end())
         SetZoom(*next / 100.0);
 }
 
-void Form1::ZoomOut() {
+void MainWindow::ZoomOut() {
     const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom() * 100 - 1e-9);
     if (next != kZoomSteps.begin())
         SetZoom(*std::prev(next) / 100.0);
 }
 
-QRect Form1::FreeArea() const {
+QRect MainWindow::FreeArea() const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QMargins Form1::FrameMargins() const {
+QMargins MainWindow::FrameMargins() const {
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
@@ -461,7 +463,7 @@ QMargins Form1::FrameMargins() const {
 
 // The frame on the screen's free area: centred when `centre`, else moved only as far as needed,
 // its title bar on screen in any case.
-void Form1::KeepOnScreen(bool centre) {
+void MainWindow::KeepOnScreen(bool centre) {
     const QRect free = FreeArea();
     if (free.isEmpty())
         return;
@@ -478,7 +480,7 @@ void Form1::KeepOnScreen(bool centre) {
     move(frame.topLeft() + QPoint(margins.left(), margins.top()) - (geometry().topLeft() - pos()));
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return; // restored from minimised: the window shows again, it is not shown anew
@@ -495,7 +497,7 @@ void Form1::showEvent(QShowEvent* event) {
     ResetView();
 }
 
-bool Form1::focusNextPrevChild(bool next) {
+bool MainWindow::focusNextPrevChild(bool next) {
     std::vector<QWidget*> cycle{tableView, propertyGroup->checkedButton(), filterList, yearInput};
     if (temperatureInput->isVisible())
         cycle.push_back(temperatureInput);
@@ -520,7 +522,7 @@ bool Form1::focusNextPrevChild(bool next) {
     return true;
 }
 
-void Form1::ResetView() {
+void MainWindow::ResetView() {
     view_.cellWidth = table::kShownCellWidth;
     for (int item = 0; item < table::kHistoryItem; ++item)
         filterList->SetChecked(item, true);
@@ -529,12 +531,12 @@ void Form1::ResetView() {
     OnInputChanged();
 }
 
-void Form1::OnPropertySelected(table::PropertyKind kind) {
+void MainWindow::OnPropertySelected(table::PropertyKind kind) {
     view_.propertyKind = kind;
     ResetView();
 }
 
-void Form1::OnInputChanged() {
+void MainWindow::OnInputChanged() {
     const bool stateOfMatter = view_.propertyKind == table::PropertyKind::StateOfMatter;
     temperatureUnit->setVisible(stateOfMatter);
     temperatureLabel->setVisible(stateOfMatter);
@@ -542,7 +544,7 @@ void Form1::OnInputChanged() {
     PaintTable();
 }
 
-void Form1::OnFilterClicked() {
+void MainWindow::OnFilterClicked() {
     for (int item = 0; item < int(view_.filter.size()); ++item)
         view_.filter[std::size_t(item)] = filterList->IsChecked(item);
     PaintTable();
@@ -550,14 +552,14 @@ void Form1::OnFilterClicked() {
 
 // Runs the pass now: repaint() paints synchronously, and every paint of tableView is a whole pass.
 // What the table shows has changed, and so has what a screen reader finds on it.
-void Form1::PaintTable() {
+void MainWindow::PaintTable() {
     cells_ = table::ShownCells(view_);
     tableView->InvalidateAccessibleItems();
     tableView->repaint();
 }
 
 // Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
-void Form1::OnTablePaint(QPainter& painter) {
+void MainWindow::OnTablePaint(QPainter& painter) {
     tableView->Paint(painter, table::kTableWidth, table::kTableHeight, &texts_,
                      [this](platform::Canvas& canvas) { table::DrawTable(canvas, view_, cells_); });
     if (tableView->ShowsFocus()) { // over the picture, never in it: exports never show the frame
@@ -573,7 +575,7 @@ void Form1::OnTablePaint(QPainter& painter) {
     emit TablePainted();
 }
 
-void Form1::OnChartPaint(QPainter& painter) {
+void MainWindow::OnChartPaint(QPainter& painter) {
     isotopeChart->Paint(painter, details::kChartWidth, details::kChartHeight, &texts_,
                         [this](platform::Canvas& canvas) {
                             if (abundances_) // white until the first selection
@@ -583,7 +585,7 @@ void Form1::OnChartPaint(QPainter& painter) {
 
 // A click on a cell, by any button, shows the element's details; a click beside every cell leaves
 // the detail area as it is. Hidden cells are found all the same.
-void Form1::OnTableMouseDown(int x, int y) {
+void MainWindow::OnTableMouseDown(int x, int y) {
     const int z = table::ElementAt(x, y, view_.cellWidth);
     if (z == 0)
         return;
@@ -593,7 +595,7 @@ void Form1::OnTableMouseDown(int x, int y) {
     tools_->ElementClicked(z); // an open tool takes the element clicked too
 }
 
-void Form1::ShowElement(int z) {
+void MainWindow::ShowElement(int z) {
     tools_->ElementSelected(z);
     const details::ElementDetails shown =
         details::DescribeElement(z, platform::UserDecimalSeparator());
@@ -614,13 +616,13 @@ void Form1::ShowElement(int z) {
     ShowIsotopes(shown.abundances);
 }
 
-void Form1::SetCurrent(int z) {
+void MainWindow::SetCurrent(int z) {
     current_ = z;
     tableView->SetFocusedItem(z - 1); // cells_[z - 1], as CellItems lists them
     tableView->update();              // the focus frame moves
 }
 
-bool Form1::OnTableKey(const QKeyEvent& event) {
+bool MainWindow::OnTableKey(const QKeyEvent& event) {
     const auto moveTo = [this](table::Move move) {
         const int z = table::Neighbour(current_, move);
         SetCurrent(z);
@@ -659,7 +661,7 @@ bool Form1::OnTableKey(const QKeyEvent& event) {
     return true;
 }
 
-std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
+std::vector<platform::PaintBox::AccessibleItem> MainWindow::CellItems() const {
     const table::Property& property = table::PropertyOf(view_.propertyKind);
     std::vector<platform::PaintBox::AccessibleItem> items;
     std::array<int, table::kClassCount> shownInClass{};
@@ -705,30 +707,30 @@ std::vector<platform::PaintBox::AccessibleItem> Form1::CellItems() const {
     return items;
 }
 
-void Form1::OnTableMouseMove(int x, int y) {
+void MainWindow::OnTableMouseMove(int x, int y) {
     if (table::ElementAt(x, y, view_.cellWidth) != 0)
         tableView->setCursor(Qt::PointingHandCursor);
     else
         tableView->unsetCursor();
 }
 
-void Form1::ShowIsotopes(const std::vector<double>& abundances) {
+void MainWindow::ShowIsotopes(const std::vector<double>& abundances) {
     abundances_ = abundances;
     isotopeChart->repaint();
 }
 
-std::optional<QString> Form1::SaveView(const QString& path) const {
+std::optional<QString> MainWindow::SaveView(const QString& path) const {
     return SaveSheet(TableSheet(view_), path);
 }
 
-std::optional<QString> Form1::PrintView(QPrinter& printer) const {
+std::optional<QString> MainWindow::PrintView(QPrinter& printer) const {
     table::ViewState printed = view_;
     if (printer.colorMode() == QPrinter::GrayScale) // the classes told apart in grey
         printed.palette = table::Palette::Grey;
     return PrintSheet(TableSheet(printed), printer);
 }
 
-void Form1::Print() {
+void MainWindow::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
@@ -748,7 +750,7 @@ void Form1::Print() {
     }
 }
 
-void Form1::Save() {
+void MainWindow::Save() {
     QString filter;
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Ansicht speichern"), QStringLiteral("periodensystem.png"),
@@ -763,7 +765,7 @@ void Form1::Save() {
                                  .arg(QDir::toNativeSeparators(path), *reason));
 }
 
-void Form1::Copy() const {
+void MainWindow::Copy() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (detailList->hasFocus()) {
         QStringList lines{detailHeading->text()};
@@ -777,7 +779,7 @@ void Form1::Copy() const {
     clipboard->setImage(picture);
 }
 
-QString Form1::AboutText() {
+QString MainWindow::AboutText() {
     return QStringLiteral(
                "<h3>%1</h3>"
                "<p>Das Periodensystem der Elemente mit zwanzig Eigenschaften, Filtern und "
@@ -797,11 +799,11 @@ QString Form1::AboutText() {
         .arg(PageFooter());
 }
 
-void Form1::ShowAbout() {
+void MainWindow::ShowAbout() {
     QMessageBox::about(this, QStringLiteral("\u00DCber Periodensystem"), AboutText());
 }
 
-void Form1::ShowHelp() {
+void MainWindow::ShowHelp() {
     auto* help = findChild<QDialog*>(QStringLiteral("Hilfe"));
     if (!help) {
         help = new QDialog(this);

@@ -37,7 +37,7 @@ class ToolRegistry;
 
 // The one main window: the menu bar, below it the client area with the table surface, the detail
 // area below that and the options on the right.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -52,7 +52,7 @@ public:
     static constexpr double kMinZoom = kZoomSteps.front() / 100.0;
     static constexpr double kMaxZoom = kZoomSteps.back() / 100.0;
 
-    explicit Form1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     double Zoom() const { return layout_.Zoom(); }
     // Brought into kMinZoom..kMaxZoom; a visible window keeps its title bar on screen.

@@ -1,8 +1,8 @@
 // The main window as a user meets it: the control tree, the state on show, which events redraw
 // the table and how often, the filter list, and a click on a cell.
 #include "check_list_box.h"
-#include "form1.h"
 #include "grid_geometry.h"
+#include "main_window.h"
 #include "mixed_blocks.h"
 #include "paint_box.h"
 #include "spin_edit.h"
@@ -31,7 +31,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-using pse::app::Form1;
+using pse::app::MainWindow;
 using pse::platform::CheckListBox;
 using pse::platform::PaintBox;
 using pse::platform::SpinEdit;
@@ -50,7 +50,7 @@ template <typename T = QWidget> T* Child(QWidget& window, const char* name) {
     return child;
 }
 
-QRadioButton* PropertyItem(Form1& window, PropertyKind kind) {
+QRadioButton* PropertyItem(MainWindow& window, PropertyKind kind) {
     return Child<QGroupBox>(window, "propertyGroup")
         ->findChildren<QRadioButton*>()
         .at(pse::table::Index(kind));
@@ -74,7 +74,7 @@ QPoint TextOf(CheckListBox* list, int item) {
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,22 +123,22 @@ private slots:
     void ctrlKSwitchesToTheContrastColours();
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::unique_ptr<QSignalSpy> passes_;
 };
 
-void TestForm1::init() {
-    form_ = std::make_unique<Form1>();
-    passes_ = std::make_unique<QSignalSpy>(form_.get(), &Form1::TablePainted);
+void TestMainWindow::init() {
+    form_ = std::make_unique<MainWindow>();
+    passes_ = std::make_unique<QSignalSpy>(form_.get(), &MainWindow::TablePainted);
 }
 
-void TestForm1::cleanup() {
+void TestMainWindow::cleanup() {
     passes_.reset();
     form_.reset();
 }
 
-void TestForm1::window() {
-    Form1& form = *form_;
+void TestMainWindow::window() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Periodensystem der Elemente"));
@@ -156,10 +156,10 @@ void TestForm1::window() {
     // laid out its new lines.
     QTest::qWait(50);
     QVERIFY(form.grab().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("form1.png"))));
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window.png"))));
 }
 
-void TestForm1::controls_data() {
+void TestMainWindow::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -190,7 +190,7 @@ void TestForm1::controls_data() {
     row("detailList", "detailArea", QRect(121, 33, 750, 244));
 }
 
-void TestForm1::controls() {
+void TestMainWindow::controls() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -200,8 +200,8 @@ void TestForm1::controls() {
     QCOMPARE(control->geometry(), geometry);
 }
 
-void TestForm1::texts() {
-    Form1& form = *form_;
+void TestMainWindow::texts() {
+    MainWindow& form = *form_;
     QCOMPARE(Child<QLabel>(form, "optionsTitle")->text(), QStringLiteral("Darstellungsoptionen"));
     QCOMPARE(Child<QLabel>(form, "yearLabel")->text(), QStringLiteral("Jahr"));
     QCOMPARE(Child<QLabel>(form, "yearLabel")->palette().color(QPalette::WindowText),
@@ -236,8 +236,8 @@ void TestForm1::texts() {
     QCOMPARE(properties[19]->text(), QStringLiteral("-"));
 }
 
-void TestForm1::stateBeforeAndAfterShow() {
-    Form1& form = *form_;
+void TestMainWindow::stateBeforeAndAfterShow() {
+    MainWindow& form = *form_;
     QCOMPARE(form.View().propertyKind, P::OxideCharacter);
     for (bool on : form.View().filter)
         QVERIFY(!on);
@@ -261,8 +261,8 @@ void TestForm1::stateBeforeAndAfterShow() {
     QVERIFY(passes_->count() >= 1); // the first picture
 }
 
-void TestForm1::propertySelection() {
-    Form1& form = *form_;
+void TestMainWindow::propertySelection() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     passes_->clear();
@@ -279,8 +279,8 @@ void TestForm1::propertySelection() {
     QCOMPARE(passes_->count(), 2);
 }
 
-void TestForm1::temperatureInputOnlyForStateOfMatter() {
-    Form1& form = *form_;
+void TestMainWindow::temperatureInputOnlyForStateOfMatter() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(PropertyItem(form, P::StateOfMatter), Qt::LeftButton);
@@ -300,8 +300,8 @@ void TestForm1::temperatureInputOnlyForStateOfMatter() {
 
 // Emptying the year and typing 1 and 8: one pass per change, the empty text read as 1500; leaving
 // the input brings 18 into the range, which is one change more.
-void TestForm1::typingAYearRedrawsPerChange() {
-    Form1& form = *form_;
+void TestMainWindow::typingAYearRedrawsPerChange() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* year = Child<SpinEdit>(form, "yearInput");
@@ -310,7 +310,7 @@ void TestForm1::typingAYearRedrawsPerChange() {
     passes_->clear();
 
     QList<int> years;
-    connect(&form, &Form1::TablePainted, this, [&] { years << form.View().year; });
+    connect(&form, &MainWindow::TablePainted, this, [&] { years << form.View().year; });
     QTest::keyClick(year, Qt::Key_Backspace);
     QTest::keyClicks(year, QStringLiteral("18"));
     QCOMPARE(passes_->count(), 3);
@@ -321,8 +321,8 @@ void TestForm1::typingAYearRedrawsPerChange() {
     QCOMPARE(years.last(), 1500);
 }
 
-void TestForm1::filterClicksApplyAllMarks() {
-    Form1& form = *form_;
+void TestMainWindow::filterClicksApplyAllMarks() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* filters = Child<CheckListBox>(form, "filterList");
@@ -343,8 +343,8 @@ void TestForm1::filterClicksApplyAllMarks() {
     QCOMPARE(passes_->count(), 3);
 }
 
-void TestForm1::spaceAppliesTheFilterAtOnce() {
-    Form1& form = *form_;
+void TestMainWindow::spaceAppliesTheFilterAtOnce() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* filters = Child<CheckListBox>(form, "filterList");
@@ -362,8 +362,8 @@ void TestForm1::spaceAppliesTheFilterAtOnce() {
     QCOMPARE(passes_->count(), 2);
 }
 
-void TestForm1::propertyChangeResetsTheFamilies() {
-    Form1& form = *form_;
+void TestMainWindow::propertyChangeResetsTheFamilies() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* filters = Child<CheckListBox>(form, "filterList");
@@ -382,8 +382,8 @@ void TestForm1::propertyChangeResetsTheFamilies() {
     QVERIFY(!form.View().filter[9]); // the next click keeps it off
 }
 
-void TestForm1::clickShowsTheElement() {
-    Form1& form = *form_;
+void TestMainWindow::clickShowsTheElement() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<PaintBox>(form, "tableView");
@@ -403,11 +403,11 @@ void TestForm1::clickShowsTheElement() {
     // laid out its new lines.
     QTest::qWait(50);
     QVERIFY(form.grab().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("form1.png"))));
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window.png"))));
 }
 
-void TestForm1::clickBesideTheCellsChangesNothing() {
-    Form1& form = *form_;
+void TestMainWindow::clickBesideTheCellsChangesNothing() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<PaintBox>(form, "tableView");
@@ -420,7 +420,7 @@ void TestForm1::clickBesideTheCellsChangesNothing() {
 }
 
 // Element 117 in its place between Lv and Og: by the mouse, an arrow key and type-ahead.
-void TestForm1::tennessIsReached_data() {
+void TestMainWindow::tennessIsReached_data() {
     QTest::addColumn<QPoint>("click");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("typed");
@@ -433,11 +433,11 @@ void TestForm1::tennessIsReached_data() {
     QTest::newRow("number typed") << QPoint() << 0 << "117";
 }
 
-void TestForm1::tennessIsReached() {
+void TestMainWindow::tennessIsReached() {
     QFETCH(QPoint, click);
     QFETCH(int, key);
     QFETCH(QString, typed);
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -454,8 +454,8 @@ void TestForm1::tennessIsReached() {
 }
 
 // The year goes on to 2010, when Ts was found, so that the history filter can show all 118.
-void TestForm1::yearReachesTheLastDiscovery() {
-    Form1& form = *form_;
+void TestMainWindow::yearReachesTheLastDiscovery() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* year = Child<SpinEdit>(form, "yearInput");
@@ -465,8 +465,8 @@ void TestForm1::yearReachesTheLastDiscovery() {
 }
 
 // The list is scrolled down, then another element is selected: its list starts at its first line.
-void TestForm1::aNewSelectionListsFromTheTop() {
-    Form1& form = *form_;
+void TestMainWindow::aNewSelectionListsFromTheTop() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<PaintBox>(form, "tableView");
@@ -490,8 +490,8 @@ void TestForm1::aNewSelectionListsFromTheTop() {
     QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 }
 
-void TestForm1::handCursorOverCells() {
-    Form1& form = *form_;
+void TestMainWindow::handCursorOverCells() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<PaintBox>(form, "tableView");
@@ -503,7 +503,7 @@ void TestForm1::handCursorOverCells() {
     QCOMPARE(table->cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestForm1::fittingZoom_data() {
+void TestMainWindow::fittingZoom_data() {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QSize>("room");
     QTest::addColumn<double>("fitted");
@@ -517,17 +517,17 @@ void TestForm1::fittingZoom_data() {
     QTest::newRow("room to spare keeps the zoom") << 1.5 << QSize(3840, 2160) << 1.5;
 }
 
-void TestForm1::fittingZoom() {
+void TestMainWindow::fittingZoom() {
     QFETCH(double, zoom);
     QFETCH(QSize, room);
     QFETCH(double, fitted);
-    QCOMPARE(Form1::FittingZoom(zoom, room), fitted);
+    QCOMPARE(MainWindow::FittingZoom(zoom, room), fitted);
 }
 
 // Whatever the screen (this test also runs on a small one), the window opens wholly inside its
 // free area, at zoom 1 where that fits.
-void TestForm1::opensWithinTheFreeArea() {
-    Form1& form = *form_;
+void TestMainWindow::opensWithinTheFreeArea() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect free = form.screen()->availableGeometry();
@@ -547,8 +547,8 @@ void TestForm1::opensWithinTheFreeArea() {
                  qPrintable(QStringLiteral("%1 of %2").arg(form.height()).arg(free.height())));
 }
 
-void TestForm1::zoomKeysResizeTheWholeWindow() {
-    Form1& form = *form_;
+void TestMainWindow::zoomKeysResizeTheWholeWindow() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -577,8 +577,8 @@ void TestForm1::zoomKeysResizeTheWholeWindow() {
     QCOMPARE(table->grab().toImage(), before); // back to the very same picture
 }
 
-void TestForm1::clicksAtAZoomFindTheirCell() {
-    Form1& form = *form_;
+void TestMainWindow::clicksAtAZoomFindTheirCell() {
+    MainWindow& form = *form_;
     form.SetZoom(2.0);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -595,8 +595,8 @@ void TestForm1::clicksAtAZoomFindTheirCell() {
 // On a screen at 200 % (this test also runs on one) and at a zoom of 2, the table has the device
 // pixels of its size, and its texts and edges are drawn in them, not repeated from a picture at
 // half the size.
-void TestForm1::tableIsDrawnAtDeviceResolution() {
-    Form1& form = *form_;
+void TestMainWindow::tableIsDrawnAtDeviceResolution() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (form.devicePixelRatioF() == 1.0)
@@ -608,15 +608,15 @@ void TestForm1::tableIsDrawnAtDeviceResolution() {
     QVERIFY(pse::testing::MixedBlocks(picture, 2) > 1000);
 
     // A picture of the whole window for a person to look at, beside the test binary.
-    QVERIFY(form.grab().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("form1-200.png"))));
+    QVERIFY(form.grab().save(QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral("main-window-200.png"))));
 }
 
 // On screen the table is drawn straight into the window's pixels where it can be; a grab draws a
 // picture of its own. Both give the same table, also zoomed. (The offscreen platform keeps a
 // scaled screen's window pixels at its logical size, so only a screen at 100 % shows them whole.)
-void TestForm1::screenShowsTheTableDrawnInPlace() {
-    Form1& form = *form_;
+void TestMainWindow::screenShowsTheTableDrawnInPlace() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* table = Child<PaintBox>(form, "tableView");
@@ -636,8 +636,8 @@ void TestForm1::screenShowsTheTableDrawnInPlace() {
     }
 }
 
-void TestForm1::copyTakesTheListOrTheTable() {
-    Form1& form = *form_;
+void TestMainWindow::copyTakesTheListOrTheTable() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -658,8 +658,8 @@ void TestForm1::copyTakesTheListOrTheTable() {
     QCOMPARE(picture.size(), QSize(qRound(871 * scale), qRound(410 * scale)));
 }
 
-void TestForm1::saveWritesTheViewAsItsExtensionSays() {
-    Form1& form = *form_;
+void TestMainWindow::saveWritesTheViewAsItsExtensionSays() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTemporaryDir dir;
@@ -679,11 +679,11 @@ void TestForm1::saveWritesTheViewAsItsExtensionSays() {
 }
 
 // The page printed to a PDF file is the export tool's page: its size and its texts.
-void TestForm1::printingGivesTheExportedPage() {
+void TestMainWindow::printingGivesTheExportedPage() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         QSKIP("needs pdftotext (poppler-utils)");
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
@@ -723,8 +723,8 @@ void TestForm1::printingGivesTheExportedPage() {
     QCOMPARE(pageSize(dir.filePath("saved.pdf")), pageSize(dir.filePath("printed.pdf")));
 }
 
-void TestForm1::helpListsTheShortcuts() {
-    Form1& form = *form_;
+void TestMainWindow::helpListsTheShortcuts() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -738,8 +738,8 @@ void TestForm1::helpListsTheShortcuts() {
     QVERIFY(Child<QLabel>(*help, "HilfeStand")->text().contains("Elementnamen nach IUPAC 2016"));
 }
 
-void TestForm1::keyboardMovesAndSelects() {
-    Form1& form = *form_;
+void TestMainWindow::keyboardMovesAndSelects() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -776,8 +776,8 @@ void TestForm1::keyboardMovesAndSelects() {
 }
 
 // The frame around the keyboard's cell is drawn over the picture, for keyboard users only.
-void TestForm1::focusFrameOnlyForTheKeyboard() {
-    Form1& form = *form_;
+void TestMainWindow::focusFrameOnlyForTheKeyboard() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -799,8 +799,8 @@ void TestForm1::focusFrameOnlyForTheKeyboard() {
     QCOMPARE(table->grab().toImage(), plain); // a mouse user sees no frame
 }
 
-void TestForm1::screenReaderSeesTheCells() {
-    Form1& form = *form_;
+void TestMainWindow::screenReaderSeesTheCells() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -838,8 +838,8 @@ void TestForm1::screenReaderSeesTheCells() {
              qPrintable(Child(form, "isotopeChart")->accessibleName()));
 }
 
-void TestForm1::controlsAreNamedForScreenReaders() {
-    Form1& form = *form_;
+void TestMainWindow::controlsAreNamedForScreenReaders() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto name = [&](const char* control) {
@@ -867,8 +867,8 @@ void TestForm1::controlsAreNamedForScreenReaders() {
 }
 
 // The list shows the values as the table stores them; a screen reader hears the decimal comma.
-void TestForm1::spokenNumbersUseTheDecimalComma() {
-    Form1& form = *form_;
+void TestMainWindow::spokenNumbersUseTheDecimalComma() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(Child<PaintBox>(form, "tableView"), Qt::LeftButton, {},
@@ -891,7 +891,7 @@ void TestForm1::spokenNumbersUseTheDecimalComma() {
              QStringLiteral("Ionisierungsspannung 7,902 Volt, 7 bis 8 Volt"));
 }
 
-void TestForm1::tabGoesRoundInTheStatedOrder_data() {
+void TestMainWindow::tabGoesRoundInTheStatedOrder_data() {
     QTest::addColumn<PropertyKind>("property");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QStringList>("order");
@@ -917,12 +917,12 @@ void TestForm1::tabGoesRoundInTheStatedOrder_data() {
 
 // Tab and Shift+Tab go round "Tabelle, Eigenschaften, Filter, Jahr, Temperatur, Liste" as F1
 // says, whichever property is selected.
-void TestForm1::tabGoesRoundInTheStatedOrder() {
+void TestMainWindow::tabGoesRoundInTheStatedOrder() {
     QFETCH(PropertyKind, property);
     QFETCH(bool, forward);
     QFETCH(QStringList, order);
 
-    Form1& form = *form_;
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -951,8 +951,8 @@ void TestForm1::tabGoesRoundInTheStatedOrder() {
 
 // Tab away from the table and back: the cell the keyboard is on is what has the focus, for a
 // screen reader, not only the table.
-void TestForm1::backToTheTableAnnouncesItsCell() {
-    Form1& form = *form_;
+void TestMainWindow::backToTheTableAnnouncesItsCell() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -970,8 +970,8 @@ void TestForm1::backToTheTableAnnouncesItsCell() {
 
 // The legend reads as its title and its captions, each with the number of shown cells of its
 // class, counted here from the cells' own descriptions.
-void TestForm1::legendIsReadable() {
-    Form1& form = *form_;
+void TestMainWindow::legendIsReadable() {
+    MainWindow& form = *form_;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(PropertyItem(form, P::MeltingPoint), Qt::LeftButton);
@@ -1032,8 +1032,8 @@ void TestForm1::legendIsReadable() {
 }
 
 // A screen reader's questions are answered from the items built once per change of the table.
-void TestForm1::cellItemsAreBuiltOncePerChange() {
-    Form1& form = *form_;
+void TestMainWindow::cellItemsAreBuiltOncePerChange() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -1067,8 +1067,8 @@ void TestForm1::cellItemsAreBuiltOncePerChange() {
     QCOMPARE(table->AccessibleItemBuilds(), builds + 2);
 }
 
-void TestForm1::ctrlKSwitchesToTheContrastColours() {
-    Form1& form = *form_;
+void TestMainWindow::ctrlKSwitchesToTheContrastColours() {
+    MainWindow& form = *form_;
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -1087,5 +1087,5 @@ void TestForm1::ctrlKSwitchesToTheContrastColours() {
     QCOMPARE(table->grab().toImage(), classic);
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
