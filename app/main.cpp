@@ -1,5 +1,5 @@
-#include "main_window.h"
 #include "language.h"
+#include "main_window.h"
 #include "palettes.h"
 #include "sheet_writer.h"
 #include "start_guard.h"

@@ -22,6 +22,7 @@
 #include "spin_edit.h"
 #include "spoken.h"
 #include "tab_list_box.h"
+#include "table_view.h"
 #include "tool_registry.h"
 #include "trend.h"
 #include "trend_window.h"
@@ -84,29 +85,6 @@ QLabel* Label(platform::ZoomLayout& layout, QWidget* parent, const char* name,
     label->setPalette(palette);
     return label;
 }
-
-// The texts the legend draws and where, in the order it draws them; nothing else is kept.
-class LegendTexts final : public platform::Canvas {
-public:
-    struct Text {
-        platform::Point at;
-        QString text;
-        std::string font;
-        int points;
-    };
-    std::vector<Text> texts;
-
-    int Width() const override { return table::kTableWidth; }
-    int Height() const override { return table::kTableHeight; }
-
-protected:
-    void Fill(const Rect&, platform::Colour) override {}
-    void Plot(platform::Point, platform::Colour) override {}
-    void DrawText(platform::Point at, std::string_view utf8,
-                  const platform::DrawState& state) override {
-        texts.push_back({at, QString::fromUtf8(utf8), state.fontName, state.fontPoints});
-    }
-};
 
 template <typename Window> ToolWindow* MadeTool(QWidget* mainWindow) {
     return new Window(mainWindow);
@@ -209,11 +187,11 @@ void MainWindow::BuildMenus() {
     contrastAction->setChecked(view_.palette == table::Palette::Kontrast);
 
     tools_ = new ToolRegistry(this, menu(QStringLiteral("&Werkzeuge"), "toolMenu"), [this] {
-        return std::pair{current_, view_};
+        return std::pair{table_->Current(), view_};
     });
     connect(tools_, &ToolRegistry::ElementChosen, this, [this](int z) {
         ShowElement(z);
-        SetCurrent(z);
+        table_->SetCurrent(z);
     });
     tools_->Register({QStringLiteral("&Molare Masse\u2026"),
                       QStringLiteral("molarMass"),
@@ -348,22 +326,12 @@ void MainWindow::BuildOptions(QWidget* options) {
 }
 
 void MainWindow::BuildTableArea(QWidget* tableArea) {
-    tableView = new platform::PaintBox(tableArea);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    layout_.Place(tableView, QRect(0, 0, table::kTableWidth, table::kTableHeight));
-    tableView->onPaint = [this](QPainter& painter) {
-        OnTablePaint(painter);
-    };
-    tableView->setFocusPolicy(Qt::StrongFocus);
-    tableView->setAccessibleName(QStringLiteral("Periodensystem"));
-    tableView->onKey = [this](const QKeyEvent& event) {
-        return OnTableKey(event);
-    };
-    tableView->SetAccessibleItems([this] { return CellItems(); });
-    tableView->SetFocusedItem(current_ - 1); // where the keyboard starts
-    connect(tableView, &platform::PaintBox::MouseDown, this, &MainWindow::OnTableMouseDown);
-    connect(tableView, &platform::PaintBox::MouseMove, this, &MainWindow::OnTableMouseMove);
-    connect(tableView, &platform::PaintBox::ZoomWheel, this, [this](int steps) {
+    table_ = new TableView(tableArea, layout_, view_, texts_);
+    tableView = table_->Surface();
+    connect(table_, &TableView::Painted, this, &MainWindow::TablePainted);
+    connect(table_, &TableView::ElementClicked, this, &MainWindow::OnElementClicked);
+    connect(table_, &TableView::ElementReached, this, &MainWindow::ShowElement);
+    connect(table_, &TableView::ZoomSteps, this, [this](int steps) {
         for (; steps > 0; --steps)
             ZoomIn();
         for (; steps < 0; ++steps)
@@ -416,7 +384,7 @@ void MainWindow::SetPalette(table::Palette palette) {
         return;
     view_.palette = palette;
     tools_->SetPalette(palette);
-    PaintTable();
+    table_->Refresh();
 }
 
 void MainWindow::SetZoom(double zoom) {
@@ -541,38 +509,13 @@ void MainWindow::OnInputChanged() {
     temperatureUnit->setVisible(stateOfMatter);
     temperatureLabel->setVisible(stateOfMatter);
     temperatureInput->setVisible(stateOfMatter);
-    PaintTable();
+    table_->Refresh();
 }
 
 void MainWindow::OnFilterClicked() {
     for (int item = 0; item < int(view_.filter.size()); ++item)
         view_.filter[std::size_t(item)] = filterList->IsChecked(item);
-    PaintTable();
-}
-
-// Runs the pass now: repaint() paints synchronously, and every paint of tableView is a whole pass.
-// What the table shows has changed, and so has what a screen reader finds on it.
-void MainWindow::PaintTable() {
-    cells_ = table::ShownCells(view_);
-    tableView->InvalidateAccessibleItems();
-    tableView->repaint();
-}
-
-// Drawn at the surface's device resolution, so that the table is sharp on a scaled screen.
-void MainWindow::OnTablePaint(QPainter& painter) {
-    tableView->Paint(painter, table::kTableWidth, table::kTableHeight, &texts_,
-                     [this](platform::Canvas& canvas) { table::DrawTable(canvas, view_, cells_); });
-    if (tableView->ShowsFocus()) { // over the picture, never in it: exports never show the frame
-        const table::CellBox cell = table::DrawnCell(current_, view_.cellWidth);
-        const QRectF frame =
-            QRectF(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
-        const double zoom = tableView->Zoom();
-        painter.setPen(QPen(QColor(0, 0, 0x80), 3 * zoom));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(frame.topLeft() * zoom, frame.size() * zoom)
-                             .adjusted(1.5 * zoom, 1.5 * zoom, -1.5 * zoom, -1.5 * zoom));
-    }
-    emit TablePainted();
+    table_->Refresh();
 }
 
 void MainWindow::OnChartPaint(QPainter& painter) {
@@ -583,15 +526,12 @@ void MainWindow::OnChartPaint(QPainter& painter) {
                         });
 }
 
-// A click on a cell, by any button, shows the element's details; a click beside every cell leaves
-// the detail area as it is. Hidden cells are found all the same.
-void MainWindow::OnTableMouseDown(int x, int y) {
-    const int z = table::ElementAt(x, y, view_.cellWidth);
-    if (z == 0)
-        return;
+// A click on a cell, by any button, shows the element's details; hidden cells are found all the
+// same.
+void MainWindow::OnElementClicked(int z) {
     ShowElement(z);
     if (table::IsOnTable(z)) // the keyboard goes on from the cell clicked
-        SetCurrent(z);
+        table_->SetCurrent(z);
     tools_->ElementClicked(z); // an open tool takes the element clicked too
 }
 
@@ -614,104 +554,6 @@ void MainWindow::ShowElement(int z) {
         QStringLiteral("Stabile Isotope: ") +
         (isotopes.isEmpty() ? QStringLiteral("keine") : isotopes.join(QStringLiteral("; "))));
     ShowIsotopes(shown.abundances);
-}
-
-void MainWindow::SetCurrent(int z) {
-    current_ = z;
-    tableView->SetFocusedItem(z - 1); // cells_[z - 1], as CellItems lists them
-    tableView->update();              // the focus frame moves
-}
-
-bool MainWindow::OnTableKey(const QKeyEvent& event) {
-    const auto moveTo = [this](table::Move move) {
-        const int z = table::Neighbour(current_, move);
-        SetCurrent(z);
-        ShowElement(z);
-        return true;
-    };
-    switch (event.key()) {
-    case Qt::Key_Left:
-        return moveTo(table::Move::Left);
-    case Qt::Key_Right:
-        return moveTo(table::Move::Right);
-    case Qt::Key_Up:
-        return moveTo(table::Move::Up);
-    case Qt::Key_Down:
-        return moveTo(table::Move::Down);
-    case Qt::Key_Home:
-        return moveTo(table::Move::RowStart);
-    case Qt::Key_End:
-        return moveTo(table::Move::RowEnd);
-    default:
-        break;
-    }
-    const QString text = event.text();
-    if (text.isEmpty() || !text.at(0).isLetterOrNumber() ||
-        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    // Type-ahead: what is typed within the platform's pause adds to what was typed before.
-    if (!typedSince_.isValid() || typedSince_.elapsed() > QApplication::keyboardInputInterval())
-        typed_.clear();
-    typedSince_.start();
-    typed_ += text;
-    if (const int z = table::ElementTyped(typed_.toStdString())) {
-        SetCurrent(z);
-        ShowElement(z);
-    }
-    return true;
-}
-
-std::vector<platform::PaintBox::AccessibleItem> MainWindow::CellItems() const {
-    const table::Property& property = table::PropertyOf(view_.propertyKind);
-    std::vector<platform::PaintBox::AccessibleItem> items;
-    std::array<int, table::kClassCount> shownInClass{};
-    for (const table::Cell& cell : cells_) {
-        QString description = QString::fromStdString(cell.spoken);
-        if (!cell.shown)
-            description += QStringLiteral(", ausgeblendet");
-        else if (cell.klass)
-            ++shownInClass[std::size_t(*cell.klass)];
-        const table::CellBox box = cell.box;
-        items.push_back({QString::fromStdString(data::SpokenElementName(cell.z)), description,
-                         QRect(box.left, box.top, box.right - box.left, box.bottom - box.top)});
-    }
-
-    // The legend, where it draws its texts: the title first, then the captions by class.
-    LegendTexts legend;
-    table::DrawLegend(legend, property, view_.temperature, view_.palette);
-    std::size_t text = 0;
-    const auto place = [&](const LegendTexts::Text& drawn) {
-        const QFontMetrics metrics(platform::LayoutFont(drawn.font, drawn.points));
-        return QRect(drawn.at.x, drawn.at.y, metrics.horizontalAdvance(drawn.text),
-                     metrics.height());
-    };
-    if (text < legend.texts.size()) {
-        const LegendTexts::Text& title = legend.texts[text++];
-        items.push_back({QStringLiteral("Legende: ") +
-                             QString::fromStdString(table::SpokenText(title.text.toStdString())),
-                         QString(), place(title), false});
-    }
-    for (std::size_t klass = 0; klass < table::kClassCount; ++klass) {
-        const std::string_view caption = property.legend[klass];
-        if (caption.empty() || text >= legend.texts.size())
-            continue;
-        const LegendTexts::Text& drawn = legend.texts[text++];
-        const int count = shownInClass[klass];
-        items.push_back(
-            {QStringLiteral("%1, %2").arg(QString::fromStdString(table::SpokenText(caption)),
-                                          count == 0   ? QStringLiteral("kein Element")
-                                          : count == 1 ? QStringLiteral("1 Element")
-                                                       : QStringLiteral("%1 Elemente").arg(count)),
-             QString(), place(drawn), false});
-    }
-    return items;
-}
-
-void MainWindow::OnTableMouseMove(int x, int y) {
-    if (table::ElementAt(x, y, view_.cellWidth) != 0)
-        tableView->setCursor(Qt::PointingHandCursor);
-    else
-        tableView->unsetCursor();
 }
 
 void MainWindow::ShowIsotopes(const std::vector<double>& abundances) {

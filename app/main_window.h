@@ -33,6 +33,7 @@ class TabListBox;
 
 namespace pse::app {
 
+class TableView;
 class ToolRegistry;
 
 // The one main window: the menu bar, below it the client area with the table surface, the detail
@@ -117,17 +118,8 @@ private:
     void OnPropertySelected(table::PropertyKind kind); // a property item is selected
     void OnInputChanged();                             // the year or the temperature input changed
     void OnFilterClicked();                            // a click in the filter list
-    void PaintTable();                                 // runs a paint pass of tableView now
-    void OnTablePaint(QPainter& painter);              // paint event of tableView: the whole table
-    void OnTableMouseDown(int x, int y);     // mouse down on tableView: select the element there
-    void OnTableMouseMove(int x, int y);     // mouse move on tableView: the hand cursor over a cell
-    bool OnTableKey(const QKeyEvent& event); // key on tableView: arrows, Home, End, type-ahead
-    void ShowElement(int z);                 // the detail area for element z, as a click shows it
-    void SetCurrent(int z);                  // the cell the keyboard is on
-    // For screen readers: the cells, then the legend's title and its captions, each with the
-    // number of shown cells in its class, from cells_. Built by tableView once per change of the
-    // table.
-    std::vector<platform::PaintBox::AccessibleItem> CellItems() const;
+    void OnElementClicked(int z);                      // a click on element z's cell
+    void ShowElement(int z);              // the detail area for element z, as a click shows it
     void OnChartPaint(QPainter& painter); // paint event of isotopeChart: the chart of the selection
     void ShowIsotopes(const std::vector<double>& abundances); // isotopeChart's chart of a selection
     void Print();    // Ctrl+P: the system's print dialog, then PrintView
@@ -137,18 +129,15 @@ private:
 
     platform::ZoomLayout layout_; // every control's place and font in logical pixels
     table::ViewState view_;       // every filter off until the window is first shown
-    table::Cells cells_ = table::ShownCells(view_); // the table as view_ shows it
-    platform::TextCache texts_;                     // rendered texts, reused by every pass
+    platform::TextCache texts_;   // rendered texts, reused by every pass
     std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any
-    int current_ = 1;                               // the cell the keyboard is on
-    QString typed_;                                 // type-ahead so far
-    QElapsedTimer typedSince_;                      // since the last key typed
     QPointer<QWidget> focusBeforeMenu_;             // the focus outside the menu bar
 
     QMenuBar* menuBar = nullptr;
     QWidget* clientArea = nullptr; // every control below the menu bar
     QAction* contrastAction = nullptr;
     ToolRegistry* tools_ = nullptr;
+    TableView* table_ = nullptr;
     platform::CheckListBox* filterList = nullptr; // the family and history filters
     platform::SpinEdit* yearInput = nullptr;      // the history filter's year
     platform::SpinEdit* temperatureInput =

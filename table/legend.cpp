@@ -23,6 +23,27 @@ constexpr int kSwatchWidth = 20, kSwatchHeight = 9;
 
 } // namespace
 
+namespace {
+
+platform::Point CaptionAt(int klass) {
+    const int column = klass / kRows;
+    const int row = klass % kRows;
+    return {kColumnX + column * kColumnPitch + kCaptionDx, kCaptionY + row * kRowPitch};
+}
+
+} // namespace
+
+std::vector<LegendText> LegendTexts(const Property& property, int temperature) {
+    std::string title = NamedCaption(property);
+    if (property.kind == PropertyKind::StateOfMatter)
+        title += " bei " + std::to_string(temperature) + "°C";
+    std::vector<LegendText> texts{{{kTitleX, kTitleY}, std::move(title), -1}};
+    for (int klass = 0; klass < kClassCount; ++klass)
+        if (const std::string_view caption = property.legend[std::size_t(klass)]; !caption.empty())
+            texts.push_back({CaptionAt(klass), std::string(caption), klass});
+    return texts;
+}
+
 void DrawLegend(platform::Canvas& canvas, const Property& property, int temperature,
                 Palette palette) {
     using platform::Style;
@@ -31,28 +52,21 @@ void DrawLegend(platform::Canvas& canvas, const Property& property, int temperat
     canvas.SetBrushColour(0xFFFFFF);
     canvas.Rectangle(kBox.left, kBox.top, kBox.right, kBox.bottom);
     canvas.SetPenStyle(Style::Solid);
-    canvas.SetFontSize(8);
+    canvas.SetFontSize(kLegendPoints);
     canvas.SetBrushStyle(Style::Clear);
 
-    std::string title = NamedCaption(property);
-    if (property.kind == PropertyKind::StateOfMatter)
-        title += " bei " + std::to_string(temperature) + "°C";
-    canvas.TextOut(kTitleX, kTitleY, title);
-
-    for (int column = 0; column < 2; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            const int klass = column * kRows + row;
-            const int x = kColumnX + column * kColumnPitch;
-            const int y = row * kRowPitch;
-            const std::string_view caption = property.legend[std::size_t(klass)];
-            canvas.SetBrushStyle(Style::Clear);
-            if (caption.empty())
-                continue;
-            canvas.TextOut(x + kCaptionDx, kCaptionY + y, caption);
-            canvas.SetBrushColour(ClassColour(palette, klass));
-            canvas.Rectangle(x, kSwatchY + y, x + kSwatchWidth, kSwatchY + y + kSwatchHeight);
-        }
+    const std::vector<LegendText> texts = LegendTexts(property, temperature);
+    canvas.TextOut(texts.front().at.x, texts.front().at.y, texts.front().text);
+    for (auto text = texts.begin() + 1; text != texts.end(); ++text) {
+        canvas.SetBrushStyle(Style::Clear);
+        canvas.TextOut(text->at.x, text->at.y, text->text);
+        const int x = text->at.x - kCaptionDx;
+        const int y = text->at.y - kCaptionY + kSwatchY;
+        canvas.SetBrushColour(ClassColour(palette, text->klass));
+        canvas.Rectangle(x, y, x + kSwatchWidth, y + kSwatchHeight);
     }
+    if (texts.back().klass != kClassCount - 1) // the last row, empty, left the brush clear
+        canvas.SetBrushStyle(Style::Clear);
     canvas.SetFontSize(10);
 }
 

@@ -4,7 +4,22 @@
 #include "palettes.h"
 #include "properties.h"
 
+#include <string>
+#include <vector>
+
 namespace pse::table {
+
+// A text of the legend where it is drawn: its top-left corner at 8 points.
+struct LegendText {
+    platform::Point at;
+    std::string text;
+    int klass = -1; // the class it names; -1 for the title
+};
+
+// The legend's texts as DrawLegend draws them, in that order: the title (with the temperature in
+// the state-of-matter view), then a caption for every class that has one.
+std::vector<LegendText> LegendTexts(const Property& property, int temperature);
+inline constexpr int kLegendPoints = 8;
 
 // Draws the legend of `property` into the open space at the top of the table: a white box,
 // the title (the caption with the scale of its values, NamedCaption), and a caption with a colour
