@@ -5,6 +5,7 @@
 #include "cells.h"
 #include "check_list_box.h"
 #include "detail_layout.h"
+#include "detail_panel.h"
 #include "hit_test.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
@@ -16,6 +17,7 @@
 #include "number_format.h"
 #include "paint_box.h"
 #include "paint_pass.h"
+#include "panel.h"
 #include "properties.h"
 #include "sheet_printer.h"
 #include "sheet_writer.h"
@@ -57,34 +59,6 @@
 
 namespace pse::app {
 namespace {
-
-constexpr QRgb kBackground = 0xF0F0F0;
-constexpr QRgb kNavy = 0x000080; // 0x800000 as 0x00BBGGRR
-
-// A panel: a plain child area with its own background colour.
-// Controls carry their names, so that tests and tools can find them.
-QWidget* Panel(platform::ZoomLayout& layout, QWidget* parent, const char* name,
-               const QRect& geometry, QRgb colour) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QLatin1String(name));
-    layout.Place(panel, geometry);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
-    return panel;
-}
-
-QLabel* Label(platform::ZoomLayout& layout, QWidget* parent, const char* name,
-              const QRect& geometry, const QString& text, QRgb colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    layout.Place(label, geometry);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    label->setPalette(palette);
-    return label;
-}
 
 template <typename Window> ToolWindow* MadeTool(QWidget* mainWindow) {
     return new Window(mainWindow);
@@ -338,38 +312,11 @@ void MainWindow::BuildTableArea(QWidget* tableArea) {
             ZoomOut();
     });
 
-    QWidget* detailArea =
-        Panel(layout_, tableArea, "detailArea", QRect(0, 410, 871, 277), 0xFFFFFF);
-    detailHeading = Label(layout_, detailArea, "detailHeading", kHeadingBox, QString(), kNavy);
-    QFont caption = platform::LayoutFont("Verdana", 14); // 19 pixels
-    caption.setBold(true);
-    caption.setItalic(true);
-    layout_.SetFont(detailHeading, caption);
-    detailHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    QWidget* chartPanel = Panel(layout_, detailArea, "chartPanel", kChartPanelBox, 0xFFFFFF);
-    isotopeChart = new platform::PaintBox(chartPanel);
-    isotopeChart->setObjectName(QStringLiteral("isotopeChart"));
-    layout_.Place(isotopeChart,
-                  QRect(kChartInPanel, QSize(details::kChartWidth, details::kChartHeight)));
+    details_ = new DetailPanel(tableArea, layout_, texts_);
     layout_.OnZoom([this](double zoom) {
         tableView->SetZoom(zoom);
-        isotopeChart->SetZoom(zoom);
         tools_->SetZoom(zoom);
     });
-    isotopeChart->onPaint = [this](QPainter& painter) {
-        OnChartPaint(painter);
-    };
-    isotopeChart->setAccessibleName(QStringLiteral("Stabile Isotope"));
-
-    detailList = new platform::TabListBox(detailArea);
-    detailList->setObjectName(QStringLiteral("detailList"));
-    detailList->setAccessibleName(QStringLiteral("Details, noch kein Element gewählt"));
-    layout_.Place(detailList, kListBox);
-    layout_.OnZoom([this](double zoom) {
-        detailList->SetItemHeight(platform::Zoomed(kListLineHeight, zoom));
-    });
-    detailList->SetTabStopDialogUnits(kListTabUnits);
 }
 
 double MainWindow::FittingZoom(double zoom, const QSize& room) {
@@ -469,7 +416,7 @@ bool MainWindow::focusNextPrevChild(bool next) {
     std::vector<QWidget*> cycle{tableView, propertyGroup->checkedButton(), filterList, yearInput};
     if (temperatureInput->isVisible())
         cycle.push_back(temperatureInput);
-    cycle.push_back(detailList);
+    cycle.push_back(details_->List());
     // The control holding the focus: a spin edit's line, any property item.
     const QWidget* focused = focusWidget();
     const auto holds = [focused](const QWidget* control) {
@@ -518,14 +465,6 @@ void MainWindow::OnFilterClicked() {
     table_->Refresh();
 }
 
-void MainWindow::OnChartPaint(QPainter& painter) {
-    isotopeChart->Paint(painter, details::kChartWidth, details::kChartHeight, &texts_,
-                        [this](platform::Canvas& canvas) {
-                            if (abundances_) // white until the first selection
-                                details::DrawIsotopeChart(canvas, *abundances_);
-                        });
-}
-
 // A click on a cell, by any button, shows the element's details; hidden cells are found all the
 // same.
 void MainWindow::OnElementClicked(int z) {
@@ -537,28 +476,7 @@ void MainWindow::OnElementClicked(int z) {
 
 void MainWindow::ShowElement(int z) {
     tools_->ElementSelected(z);
-    const details::ElementDetails shown =
-        details::DescribeElement(z, platform::UserDecimalSeparator());
-    detailList->Clear();
-    detailHeading->setText(QString::fromStdString(shown.heading));
-    detailHeading->setAccessibleName(QString::fromStdString(data::SpokenElementName(z)));
-    detailList->setAccessibleName(QStringLiteral("Details zu ") +
-                                  QString::fromUtf8(data::GermanName(z)));
-    for (const std::string& line : shown.lines)
-        detailList->Append(line, QString::fromStdString(details::SpokenDetailLine(line)));
-    QStringList isotopes;
-    for (const std::string& line : shown.lines)
-        if (line.starts_with("\tIsotop "))
-            isotopes << QString::fromStdString(details::SpokenDetailLine(line));
-    isotopeChart->setAccessibleName(
-        QStringLiteral("Stabile Isotope: ") +
-        (isotopes.isEmpty() ? QStringLiteral("keine") : isotopes.join(QStringLiteral("; "))));
-    ShowIsotopes(shown.abundances);
-}
-
-void MainWindow::ShowIsotopes(const std::vector<double>& abundances) {
-    abundances_ = abundances;
-    isotopeChart->repaint();
+    details_->ShowElement(z);
 }
 
 std::optional<QString> MainWindow::SaveView(const QString& path) const {
@@ -609,11 +527,8 @@ void MainWindow::Save() {
 
 void MainWindow::Copy() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (detailList->hasFocus()) {
-        QStringList lines{detailHeading->text()};
-        for (int line = 0; line < detailList->Count(); ++line)
-            lines << detailList->Line(line);
-        clipboard->setText(lines.join(u'\n') + u'\n');
+    if (details_->List()->hasFocus()) {
+        clipboard->setText(details_->Text());
         return;
     }
     QImage picture = TableSheet(view_).Picture(tableView->DeviceScale());

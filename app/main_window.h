@@ -33,6 +33,7 @@ class TabListBox;
 
 namespace pse::app {
 
+class DetailPanel;
 class TableView;
 class ToolRegistry;
 
@@ -119,25 +120,23 @@ private:
     void OnInputChanged();                             // the year or the temperature input changed
     void OnFilterClicked();                            // a click in the filter list
     void OnElementClicked(int z);                      // a click on element z's cell
-    void ShowElement(int z);              // the detail area for element z, as a click shows it
-    void OnChartPaint(QPainter& painter); // paint event of isotopeChart: the chart of the selection
-    void ShowIsotopes(const std::vector<double>& abundances); // isotopeChart's chart of a selection
-    void Print();    // Ctrl+P: the system's print dialog, then PrintView
-    void Save();     // Ctrl+S: the system's file dialog, then SaveView
-    void ShowHelp(); // F1: the keyboard shortcuts
+    void ShowElement(int z); // the detail area for element z, as a click shows it
+    void Print();            // Ctrl+P: the system's print dialog, then PrintView
+    void Save();             // Ctrl+S: the system's file dialog, then SaveView
+    void ShowHelp();         // F1: the keyboard shortcuts
     void ShowAbout();
 
-    platform::ZoomLayout layout_; // every control's place and font in logical pixels
-    table::ViewState view_;       // every filter off until the window is first shown
-    platform::TextCache texts_;   // rendered texts, reused by every pass
-    std::optional<std::vector<double>> abundances_; // the chart of the last selection, if any
-    QPointer<QWidget> focusBeforeMenu_;             // the focus outside the menu bar
+    platform::ZoomLayout layout_;       // every control's place and font in logical pixels
+    table::ViewState view_;             // every filter off until the window is first shown
+    platform::TextCache texts_;         // rendered texts, reused by every pass
+    QPointer<QWidget> focusBeforeMenu_; // the focus outside the menu bar
 
     QMenuBar* menuBar = nullptr;
     QWidget* clientArea = nullptr; // every control below the menu bar
     QAction* contrastAction = nullptr;
     ToolRegistry* tools_ = nullptr;
     TableView* table_ = nullptr;
+    DetailPanel* details_ = nullptr;
     platform::CheckListBox* filterList = nullptr; // the family and history filters
     platform::SpinEdit* yearInput = nullptr;      // the history filter's year
     platform::SpinEdit* temperatureInput =
@@ -146,9 +145,6 @@ private:
     QLabel* temperatureUnit = nullptr;       // "°C" beside temperatureInput
     QLabel* temperatureLabel = nullptr;      // "Aggregatzustand bei ..." above temperatureInput
     platform::PaintBox* tableView = nullptr; // the table
-    platform::PaintBox* isotopeChart = nullptr; // the isotope chart
-    QLabel* detailHeading = nullptr;            // the selected element's heading
-    platform::TabListBox* detailList = nullptr; // the selected element's details and isotopes
 };
 
 } // namespace pse::app

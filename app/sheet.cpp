@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "paint_pass.h"
 #include "painter_canvas.h"
+#include "panel.h"
 #include "properties.h"
 #include "string_tables.h"
 #include "tab_text.h"
@@ -126,7 +127,7 @@ void ElementSheet::Paint(QPainter& painter) const {
     heading.setBold(true);
     heading.setItalic(true);
     painter.setFont(heading);
-    painter.setPen(QColor(0, 0, 0x80));
+    painter.setPen(QColor::fromRgb(kNavy));
     painter.drawText(QRectF(0, 0, size.width(), kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(shown.heading));
 

@@ -5,6 +5,7 @@
 #include "legend.h"
 #include "navigation.h"
 #include "paint_pass.h"
+#include "panel.h"
 #include "properties.h"
 #include "spoken.h"
 #include "value_text.h"
@@ -69,7 +70,7 @@ void TableView::OnPaint(QPainter& painter) {
         const QRectF frame =
             QRectF(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
         const double zoom = surface_->Zoom();
-        painter.setPen(QPen(QColor(0, 0, 0x80), 3 * zoom));
+        painter.setPen(QPen(QColor::fromRgb(kNavy), 3 * zoom));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(frame.topLeft() * zoom, frame.size() * zoom)
                              .adjusted(1.5 * zoom, 1.5 * zoom, -1.5 * zoom, -1.5 * zoom));

@@ -1,5 +1,6 @@
 #include "trend_window.h"
 
+#include "panel.h"
 #include "properties.h"
 #include "string_tables.h"
 #include "trend_plot.h"
@@ -238,7 +239,7 @@ void TrendWindow::OnPlotPaint(QPainter& painter) {
         return;
     // The chosen point over the picture, never in it: exports show no choice.
     const tools::TrendPoint& point = plot_.points[current_];
-    painter.setPen(QPen(QColor(0, 0, 0x80), 2 * zoom_));
+    painter.setPen(QPen(QColor::fromRgb(kNavy), 2 * zoom_));
     painter.setBrush(Qt::NoBrush);
     if (point.value)
         painter.drawEllipse(QPointF(point.x, point.y) * zoom_, kChosenRadius * zoom_,
