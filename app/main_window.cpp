@@ -15,6 +15,7 @@
 #include "molar_mass_window.h"
 #include "navigation.h"
 #include "number_format.h"
+#include "options_panel.h"
 #include "paint_box.h"
 #include "paint_pass.h"
 #include "panel.h"
@@ -92,14 +93,10 @@ MainWindow::MainWindow(QWidget* parent)
         setFixedSize(width, bar + height);
     });
 
-    QWidget* optionsPanel =
-        Panel(layout_, clientArea, "optionsPanel", QRect(871, 0, 195, kClientHeight), kBackground);
-    Panel(layout_, optionsPanel, "leftMargin", QRect(0, 0, 8, kClientHeight), kBackground);
-    Panel(layout_, optionsPanel, "rightMargin", QRect(187, 0, 8, kClientHeight), kBackground);
-    BuildOptions(
-        Panel(layout_, optionsPanel, "options", QRect(8, 0, 179, kClientHeight), kBackground));
+    options_ = new OptionsPanel(clientArea, kClientHeight, layout_, view_);
     BuildTableArea(
         Panel(layout_, clientArea, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
+    connect(options_, &OptionsPanel::ViewChanged, table_, &TableView::Refresh);
 }
 
 void MainWindow::BuildMenus() {
@@ -230,75 +227,6 @@ void MainWindow::OnMenuClosed() {
         (focusBeforeMenu_ ? focusBeforeMenu_.data() : tableView)->setFocus(Qt::MenuBarFocusReason);
 }
 
-void MainWindow::BuildOptions(QWidget* options) {
-    auto* optionsTitle = Label(layout_, options, "optionsTitle", QRect(0, 0, 179, 30),
-                               QStringLiteral("Darstellungsoptionen"), 0x000000);
-    optionsTitle->setAlignment(Qt::AlignCenter);
-
-    filterList = new platform::CheckListBox(options, QColor::fromRgb(kBackground), 14);
-    filterList->setObjectName(QStringLiteral("filterList"));
-    layout_.Place(filterList, QRect(0, 30, 179, 144));
-    layout_.OnZoom([this](double zoom) {
-        // The zoomed line, but never more than the zoomed box holds for every item: their edges
-        // round apart, and at 75 % 144 pixels become 108 for ten lines of 11.
-        filterList->SetItemHeight(std::min(
-            platform::Zoomed(14, zoom), filterList->height() / int(table::kFilterCaptions.size())));
-    });
-    filterList->setAccessibleName(optionsTitle->text());
-    for (std::string_view caption : table::kFilterCaptions)
-        filterList->AddItem(QString::fromUtf8(caption));
-    connect(filterList, &platform::CheckListBox::Click, this, &MainWindow::OnFilterClicked);
-
-    QWidget* yearPanel = Panel(layout_, options, "yearPanel", QRect(0, 174, 179, 32), kBackground);
-    Label(layout_, yearPanel, "yearLabel", QRect(40, 8, 26, 14), QStringLiteral("Jahr"), kNavy);
-    yearInput = new platform::SpinEdit(yearPanel);
-    yearInput->setObjectName(QStringLiteral("yearInput"));
-    yearInput->setAccessibleName(QStringLiteral("Jahr"));
-    layout_.Place(yearInput, QRect(80, 4, 73, 23));
-    yearInput->SetRange(1500, 2010);
-    yearInput->SetValue(view_.year);
-    connect(yearInput, &platform::SpinEdit::Changed, this, [this] {
-        view_.year = yearInput->Value();
-        OnInputChanged();
-    });
-
-    auto* group = new QGroupBox(QStringLiteral("Eigenschaften"), options);
-    group->setObjectName(QStringLiteral("propertyGroup"));
-    layout_.Place(group, QRect(0, 206, 179, 339));
-    propertyGroup = new QButtonGroup(this);
-    constexpr int kItemTop = 16;
-    constexpr int kItemHeight = 16;
-    for (const table::Property& property : table::kProperties) {
-        const int index = table::Index(property.kind);
-        auto* item = new QRadioButton(QString::fromUtf8(property.caption), group);
-        layout_.Place(item, QRect(8, kItemTop + index * kItemHeight, 165, kItemHeight));
-        propertyGroup->addButton(item, index);
-    }
-    propertyGroup->button(table::Index(view_.propertyKind))->setChecked(true);
-    connect(propertyGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) // the newly selected item; the one losing the mark reports too
-            OnPropertySelected(*table::PropertyAt(index));
-    });
-
-    temperatureLabel = Label(layout_, options, "temperatureLabel", QRect(16, 556, 148, 14),
-                             QStringLiteral("Aggregatzustand bei ..."), kNavy);
-    temperatureInput = new platform::SpinEdit(options);
-    temperatureInput->setObjectName(QStringLiteral("temperatureInput"));
-    temperatureInput->setAccessibleName(QStringLiteral("Temperatur in °C"));
-    layout_.Place(temperatureInput, QRect(32, 576, 73, 23));
-    temperatureInput->SetRange(-273, 1000);
-    temperatureInput->SetValue(view_.temperature);
-    connect(temperatureInput, &platform::SpinEdit::Changed, this, [this] {
-        view_.temperature = temperatureInput->Value();
-        OnInputChanged();
-    });
-    temperatureUnit = Label(layout_, options, "temperatureUnit", QRect(112, 578, 16, 14),
-                            QStringLiteral("°C"), 0x000000);
-    Label(layout_, options, "clickHint", QRect(15, 604, 141, 28),
-          QStringLiteral("Für Informationen auf\nElementsymbol klicken"),
-          palette().color(QPalette::WindowText).rgb());
-}
-
 void MainWindow::BuildTableArea(QWidget* tableArea) {
     table_ = new TableView(tableArea, layout_, view_, texts_);
     tableView = table_->Surface();
@@ -409,13 +337,13 @@ void MainWindow::showEvent(QShowEvent* event) {
         KeepOnScreen(true);
     }
     tableView->setFocus(Qt::OtherFocusReason); // the keyboard starts on the table
-    ResetView();
+    ShowAllFamilies();
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
-    std::vector<QWidget*> cycle{tableView, propertyGroup->checkedButton(), filterList, yearInput};
-    if (temperatureInput->isVisible())
-        cycle.push_back(temperatureInput);
+    std::vector<QWidget*> cycle{tableView};
+    for (QWidget* stop : options_->TabStops())
+        cycle.push_back(stop);
     cycle.push_back(details_->List());
     // The control holding the focus: a spin edit's line, any property item.
     const QWidget* focused = focusWidget();
@@ -437,32 +365,10 @@ bool MainWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-void MainWindow::ResetView() {
+// The window opens with every family shown and the history filter off.
+void MainWindow::ShowAllFamilies() {
     view_.cellWidth = table::kShownCellWidth;
-    for (int item = 0; item < table::kHistoryItem; ++item)
-        filterList->SetChecked(item, true);
-    filterList->SetChecked(table::kHistoryItem, false); // the history filter is off, and shows it
-    view_.filter = table::kAllFamilies;
-    OnInputChanged();
-}
-
-void MainWindow::OnPropertySelected(table::PropertyKind kind) {
-    view_.propertyKind = kind;
-    ResetView();
-}
-
-void MainWindow::OnInputChanged() {
-    const bool stateOfMatter = view_.propertyKind == table::PropertyKind::StateOfMatter;
-    temperatureUnit->setVisible(stateOfMatter);
-    temperatureLabel->setVisible(stateOfMatter);
-    temperatureInput->setVisible(stateOfMatter);
-    table_->Refresh();
-}
-
-void MainWindow::OnFilterClicked() {
-    for (int item = 0; item < int(view_.filter.size()); ++item)
-        view_.filter[std::size_t(item)] = filterList->IsChecked(item);
-    table_->Refresh();
+    options_->ShowAllFamilies();
 }
 
 // A click on a cell, by any button, shows the element's details; hidden cells are found all the

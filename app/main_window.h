@@ -34,6 +34,7 @@ class TabListBox;
 namespace pse::app {
 
 class DetailPanel;
+class OptionsPanel;
 class TableView;
 class ToolRegistry;
 
@@ -112,18 +113,14 @@ private:
     QMargins FrameMargins() const;
     void BuildMenus();
     void OnMenuClosed();
-    void BuildOptions(QWidget* options);
     void BuildTableArea(QWidget* area);
 
-    void ResetView(); // the window is shown, or another property selected
-    void OnPropertySelected(table::PropertyKind kind); // a property item is selected
-    void OnInputChanged();                             // the year or the temperature input changed
-    void OnFilterClicked();                            // a click in the filter list
-    void OnElementClicked(int z);                      // a click on element z's cell
-    void ShowElement(int z); // the detail area for element z, as a click shows it
-    void Print();            // Ctrl+P: the system's print dialog, then PrintView
-    void Save();             // Ctrl+S: the system's file dialog, then SaveView
-    void ShowHelp();         // F1: the keyboard shortcuts
+    void ShowAllFamilies();       // as the window opens
+    void OnElementClicked(int z); // a click on element z's cell
+    void ShowElement(int z);      // the detail area for element z, as a click shows it
+    void Print();                 // Ctrl+P: the system's print dialog, then PrintView
+    void Save();                  // Ctrl+S: the system's file dialog, then SaveView
+    void ShowHelp();              // F1: the keyboard shortcuts
     void ShowAbout();
 
     platform::ZoomLayout layout_;       // every control's place and font in logical pixels
@@ -137,13 +134,7 @@ private:
     ToolRegistry* tools_ = nullptr;
     TableView* table_ = nullptr;
     DetailPanel* details_ = nullptr;
-    platform::CheckListBox* filterList = nullptr; // the family and history filters
-    platform::SpinEdit* yearInput = nullptr;      // the history filter's year
-    platform::SpinEdit* temperatureInput =
-        nullptr;                             // the state of matter's temperature, degrees Celsius
-    QButtonGroup* propertyGroup = nullptr;   // the twenty properties
-    QLabel* temperatureUnit = nullptr;       // "°C" beside temperatureInput
-    QLabel* temperatureLabel = nullptr;      // "Aggregatzustand bei ..." above temperatureInput
+    OptionsPanel* options_ = nullptr;
     platform::PaintBox* tableView = nullptr; // the table
 };
 
