@@ -11,7 +11,7 @@
 #include "isotope_chart.h"
 #include "legend.h"
 #include "listing.h"
-#include "menu_accessible.h"
+#include "main_menus.h"
 #include "molar_mass_window.h"
 #include "navigation.h"
 #include "number_format.h"
@@ -72,7 +72,6 @@ MainWindow::MainWindow(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Periodensystem der Elemente"));
-    platform::InstallMenuAccessibility();
     BuildMenus();
     layout_.SetFont(this, platform::LayoutFont("Verdana", 9)); // 12 pixels, the menus' too
     QPalette palette = this->palette();
@@ -100,64 +99,20 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::BuildMenus() {
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    const auto menu = [this](const QString& title, const char* name) {
-        QMenu* added = menuBar->addMenu(title);
-        added->setObjectName(QLatin1String(name));
-        // The open menu's name, so that a screen reader says which menu it is in.
-        added->setAccessibleName(QString(title).remove(u'&'));
-        connect(added, &QMenu::aboutToHide, this, &MainWindow::OnMenuClosed, Qt::QueuedConnection);
-        return added;
-    };
-    // One action per command with all its keys, the first shown beside the item: two actions on
-    // one key would both stay silent. The window holds them too, so that the keys work wherever
-    // the focus is in it.
-    const auto item = [this](QMenu* into, const QString& text, const char* name,
-                             QList<QKeySequence> keys, QKeySequence::StandardKey standard,
-                             const std::function<void()>& action) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!keys.contains(key))
-                keys << key;
-        QAction* added = into->addAction(text);
-        added->setObjectName(QLatin1String(name));
-        added->setShortcuts(keys);
-        addAction(added);
-        connect(added, &QAction::triggered, this, action);
-        return added;
-    };
-    using Key = QKeySequence;
-    QMenu* file = menu(QStringLiteral("&Datei"), "fileMenu");
-    item(file, QStringLiteral("Speichern &unter\u2026"), "saveAction", {}, Key::Save,
-         [this] { Save(); });
-    item(file, QStringLiteral("&Drucken\u2026"), "printAction", {}, Key::Print,
-         [this] { Print(); });
-    file->addSeparator();
-    item(file, QStringLiteral("&Beenden"), "quitAction", {Qt::CTRL | Qt::Key_Q}, Key::UnknownKey,
-         [this] { close(); });
+    menus_ = new MainMenus(
+        this,
+        {[this] { Save(); }, [this] { Print(); }, [this] { close(); }, [this] { Copy(); },
+         [this] { ZoomIn(); }, [this] { ZoomOut(); }, [this] { ZoomReset(); },
+         [this](bool on) { SetPalette(on ? table::Palette::Kontrast : table::Palette::Classic); },
+         [this] { ShowHelp(); },
+         [this] {
+             ShowAbout();
+         }},
+        [this] { return table_->Surface(); });
+    menuBar = menus_->Bar();
+    menus_->ShowContrast(view_.palette == table::Palette::Kontrast);
 
-    QMenu* edit = menu(QStringLiteral("&Bearbeiten"), "editMenu");
-    item(edit, QStringLiteral("&Kopieren"), "copyAction", {}, Key::Copy, [this] { Copy(); });
-
-    QMenu* view = menu(QStringLiteral("&Ansicht"), "viewMenu");
-    // Ctrl with the keypad's + or -, and with = (the + key without Shift) as browsers take it.
-    item(view, QStringLiteral("&Vergr\u00F6\u00DFern"), "zoomInAction",
-         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, Key::ZoomIn, [this] { ZoomIn(); });
-    item(view, QStringLiteral("Ver&kleinern"), "zoomOutAction", {Qt::CTRL | Qt::Key_Minus},
-         Key::ZoomOut, [this] { ZoomOut(); });
-    item(view, QStringLiteral("&Originalgr\u00F6\u00DFe"), "zoomResetAction",
-         {Qt::CTRL | Qt::Key_0}, Key::UnknownKey, [this] { ZoomReset(); });
-    view->addSeparator();
-    // "f", since "k" is taken by "Verkleinern".
-    contrastAction = item(view, QStringLiteral("Kontrast&farben"), "contrastAction",
-                          {Qt::CTRL | Qt::Key_K}, Key::UnknownKey, [this] {
-                              SetPalette(contrastAction->isChecked() ? table::Palette::Kontrast
-                                                                     : table::Palette::Classic);
-                          });
-    contrastAction->setCheckable(true);
-    contrastAction->setChecked(view_.palette == table::Palette::Kontrast);
-
-    tools_ = new ToolRegistry(this, menu(QStringLiteral("&Werkzeuge"), "toolMenu"), [this] {
+    tools_ = new ToolRegistry(this, menus_->ToolMenu(), [this] {
         return std::pair{table_->Current(), view_};
     });
     connect(tools_, &ToolRegistry::ElementChosen, this, [this](int z) {
@@ -184,47 +139,6 @@ void MainWindow::BuildMenus() {
                       false,
                       {},
                       &MadeTool<TrendWindow>});
-
-    QMenu* help = menu(QStringLiteral("&Hilfe"), "helpMenu");
-    item(help, QStringLiteral("&Tastenk\u00FCrzel"), "helpAction", {Qt::Key_F1}, Key::HelpContents,
-         [this] { ShowHelp(); });
-    item(help, QStringLiteral("\u00DC&ber Periodensystem"), "aboutAction", {}, Key::UnknownKey,
-         [this] { ShowAbout(); });
-
-    // F10 opens the first menu, as in other desktop programs, on its first item as Alt with the
-    // menu's letter does. The menu bar takes the focus as it does then: moving to the next menu,
-    // Qt hands the focus back to whatever held it, which would leave the menus speechless.
-    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(firstMenu, &QShortcut::activated, this, [this] {
-        QAction* first = menuBar->actions().value(0);
-        if (!first || !first->menu())
-            return;
-        menuBar->setFocus(Qt::MenuBarFocusReason);
-        menuBar->setActiveAction(first);
-        const QList<QAction*> items = first->menu()->actions();
-        const auto item = std::find_if(items.begin(), items.end(),
-                                       [](const QAction* a) { return !a->isSeparator(); });
-        if (item != items.end())
-            first->menu()->setActiveAction(*item);
-    });
-    // Where the focus was before the menu bar took it, to go back there when a menu closes.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != menuBar && now->window() == this)
-            focusBeforeMenu_ = now;
-    });
-}
-
-// A menu has closed and no other opened in its place (as moving between menus does): Escape, a
-// click elsewhere or a chosen item. Qt leaves the menu bar in its keyboard mode, where Escape and
-// the arrows say nothing, and after a second menu opened by its Alt key it would even return the
-// focus to the menu bar itself; the focus goes back to where it was instead.
-void MainWindow::OnMenuClosed() {
-    if (QApplication::activePopupWidget() || !menuBar->hasFocus())
-        return;
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(menuBar, &escape); // ends the keyboard mode
-    if (menuBar->hasFocus())
-        (focusBeforeMenu_ ? focusBeforeMenu_.data() : tableView)->setFocus(Qt::MenuBarFocusReason);
 }
 
 void MainWindow::BuildTableArea(QWidget* tableArea) {
@@ -254,7 +168,7 @@ double MainWindow::FittingZoom(double zoom, const QSize& room) {
 }
 
 void MainWindow::SetPalette(table::Palette palette) {
-    contrastAction->setChecked(palette == table::Palette::Kontrast);
+    menus_->ShowContrast(palette == table::Palette::Kontrast);
     if (palette == view_.palette)
         return;
     view_.palette = palette;

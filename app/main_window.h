@@ -34,6 +34,7 @@ class TabListBox;
 namespace pse::app {
 
 class DetailPanel;
+class MainMenus;
 class OptionsPanel;
 class TableView;
 class ToolRegistry;
@@ -112,7 +113,6 @@ private:
     // them, or as they are to be expected where the window manager has not framed it yet.
     QMargins FrameMargins() const;
     void BuildMenus();
-    void OnMenuClosed();
     void BuildTableArea(QWidget* area);
 
     void ShowAllFamilies();       // as the window opens
@@ -123,17 +123,16 @@ private:
     void ShowHelp();              // F1: the keyboard shortcuts
     void ShowAbout();
 
-    platform::ZoomLayout layout_;       // every control's place and font in logical pixels
-    table::ViewState view_;             // every filter off until the window is first shown
-    platform::TextCache texts_;         // rendered texts, reused by every pass
-    QPointer<QWidget> focusBeforeMenu_; // the focus outside the menu bar
+    platform::ZoomLayout layout_; // every control's place and font in logical pixels
+    table::ViewState view_;       // every filter off until the window is first shown
+    platform::TextCache texts_;   // rendered texts, reused by every pass
 
     QMenuBar* menuBar = nullptr;
     QWidget* clientArea = nullptr; // every control below the menu bar
-    QAction* contrastAction = nullptr;
     ToolRegistry* tools_ = nullptr;
     TableView* table_ = nullptr;
     DetailPanel* details_ = nullptr;
+    MainMenus* menus_ = nullptr;
     OptionsPanel* options_ = nullptr;
     platform::PaintBox* tableView = nullptr; // the table
 };
