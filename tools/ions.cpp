@@ -2,6 +2,7 @@
 
 #include "bond_type.h"
 #include "element_tables.h"
+#include "orbitals.h"
 #include "string_tables.h"
 
 #include <algorithm>
@@ -44,28 +45,17 @@ constexpr std::array<CommonIons, 83> kCommonIons{{
     {99, {3, 0}},  {100, {3, 0}}, {101, {2, 3}}, {102, {2, 3}}, {103, {3, 0}},
 }};
 
-// The occupation text's orbitals (1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s 7p) in
+// The orbitals (1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s 7p, data::kOrbitals) in
 // the order a cation loses their electrons: the outermost shell's p and s electrons first, then
 // the d electrons of the shell below and the f electrons of the one below that (Fe2+ 3d6,
 // Eu3+ 4f6, Sn2+ keeps 5s2).
-constexpr std::array<int, 19> kRemovalOrder{18, 17, 16, 13, 15, 14, 12, 9, 11, 10,
-                                            8,  7,  6,  5,  4,  3,  2,  1, 0};
-constexpr std::array<int, 19> kOrbitalShell{1, 2, 2, 3, 3, 3, 4, 4, 4, 4,
-                                            5, 5, 5, 5, 6, 6, 6, 7, 7};
-constexpr std::array<bool, 19> kOrbitalIsP{false, false, true,  false, true, false, false,
-                                           true,  false, false, false, true, false, false,
-                                           false, true,  false, false, true};
+constexpr std::array<int, data::kOrbitalCount> kRemovalOrder{18, 17, 16, 13, 15, 14, 12, 9, 11, 10,
+                                                             8,  7,  6,  5,  4,  3,  2,  1, 0};
 
 // The shells of element z with `charge` electrons taken away (positive) or added to the
 // outermost shell's p orbital, hydrogen's s (negative).
 ShellCounts Charged(const ShellModel& atom, int charge) {
-    const auto section = data::SectionLookup("[Schalen]");
-    const std::string_view text = section ? section->Line(atom.z) : std::string_view{};
-    std::array<int, 19> orbitals{};
-    for (std::size_t i = 0; i < orbitals.size() && i < text.size(); ++i) {
-        const int count = text[i] - '0';
-        orbitals[i] = count > 0 && count <= 16 ? count : 0;
-    }
+    data::Occupation orbitals = data::OccupationOf(atom.z);
     if (charge > 0) {
         int left = charge;
         for (const int orbital : kRemovalOrder) {
@@ -76,14 +66,11 @@ ShellCounts Charged(const ShellModel& atom, int charge) {
     } else if (charge < 0 && atom.occupied > 0) {
         std::size_t target = 0; // hydrogen's 1s
         for (std::size_t i = 0; i < orbitals.size(); ++i)
-            if (kOrbitalShell[i] == atom.occupied && kOrbitalIsP[i])
+            if (data::kOrbitals[i].shell == atom.occupied && data::kOrbitals[i].kind == 'p')
                 target = i;
         orbitals[target] -= charge;
     }
-    std::string occupation;
-    for (const int count : orbitals)
-        occupation += char('0' + count);
-    return CountsOfOccupation(occupation);
+    return data::ShellsOfOccupation(orbitals);
 }
 
 // The monatomic anions, by the element's stem and "-id": IUPAC's Recommendations 2005 (Red Book,
