@@ -32,31 +32,23 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 }
 
 std::string GroupLine(int z) {
-    const int g = data::GroupCode(z);
+    const int n = data::GroupNumber(z);
     std::string text;
-    if (g < 10)
-        text = std::to_string(g) + ".Hauptgruppe" + std::string(data::MainGroupFamily(g));
-    if (g > 10 && g < 20)
-        text = std::to_string(g - 10) + ".Nebengruppe";
-    if (g == 20)
+    if (data::IsMainGroup(z))
+        text = std::to_string(n) + ".Hauptgruppe" + std::string(data::MainGroupFamily(n));
+    if (data::IsSubgroup(z))
+        text = std::to_string(n) + ".Nebengruppe";
+    if (data::IsLanthanide(z))
         text += "; Lanthanid";
-    if (g == 30)
+    if (data::IsActinide(z))
         text += "; Aktinid";
-    switch (data::SubstanceClass(z)) {
-    case 0:
+    // Halogens and noble gases have no class word.
+    if (data::SubstanceOf(z) == data::Substance::LightMetal)
         text += " Leichtmetall";
-        break;
-    case 1:
-    case 5:
-    case 6:
+    else if (data::IsMetal(z))
         text += " Metall";
-        break;
-    case 4:
+    else if (data::SubstanceOf(z) == data::Substance::Nonmetal)
         text += " Nichtmetall";
-        break;
-    default: // halogens and noble gases have no class word
-        break;
-    }
     return text;
 }
 
@@ -133,7 +125,7 @@ std::string SpokenConfiguration(std::string_view configuration) {
             spoken += ", ";
         std::string core;
         for (int z = 2; z <= data::kElementCount && core.empty(); ++z)
-            if (data::GroupCode(z) == 8 && data::ElementSymbol(z) == term)
+            if (data::IsNobleGas(z) && data::ElementSymbol(z) == term)
                 core = std::string(data::GermanName(z)) + "-Rumpf";
         spoken += core.empty() ? std::string(term) : core;
     }

@@ -49,22 +49,14 @@ std::optional<int> Electronegativity(int z) {
     return values[std::size_t(z - 1)];
 }
 
-bool IsMetal(int z) {
-    const int substanceClass = data::SubstanceClass(z);
-    return substanceClass == 0 || substanceClass == 1 || substanceClass == 5 || substanceClass == 6;
-}
-
 ElementKind KindOf(int z) {
     // The "Metalle, Nichtmetalle" class counts the semimetals among the non-metals and polonium a
-    // heavy metal, astatine a halogen. The semimetals are the six that R. E. Vernon, "Which
-    // Elements Are Metalloids?", J. Chem. Educ. 90 (2013) 1703, finds commonly recognised; Po and
-    // At, only sometimes counted with them, keep their class, as in the table.
-    static constexpr std::array<int, 6> kSemimetals{5, 14, 32, 33, 51, 52};
-    if (data::SubstanceClass(z) == 3)
+    // heavy metal, astatine a halogen; the semimetals are told apart here.
+    if (data::IsNobleGas(z))
         return ElementKind::NobleGas;
-    if (IsMetal(z))
+    if (data::IsMetal(z))
         return ElementKind::Metal;
-    if (std::ranges::find(kSemimetals, z) != kSemimetals.end())
+    if (data::IsSemimetal(z))
         return ElementKind::Semimetal;
     return ElementKind::NonMetal;
 }
@@ -73,7 +65,7 @@ namespace {
 
 // The ΔEN rule: two metals form a metallic bond whatever ΔEN is; otherwise ΔEN alone decides.
 BondKind ByDelta(int first, int second, std::optional<int> delta, BondThresholds thresholds) {
-    if (IsMetal(first) && IsMetal(second))
+    if (data::IsMetal(first) && data::IsMetal(second))
         return BondKind::Metallic;
     if (!delta)
         return BondKind::Unknown;

@@ -1,6 +1,5 @@
 #include "ions.h"
 
-#include "bond_type.h"
 #include "element_tables.h"
 #include "orbitals.h"
 #include "string_tables.h"
@@ -143,17 +142,16 @@ namespace {
 
 // Why an element without a common ion has none.
 std::string WhyNoIon(int z) {
-    const int group = data::GroupCode(z);
     const std::string name(data::GermanName(z));
     if (z >= kFirstSuperheavy)
         return "Die Edelgasregel wird auf superschwere Elemente nicht angewandt: von ihnen "
                "entstanden nur einzelne Atome, ihre Ionen sind nicht bekannt.";
-    if (group == 8)
+    if (data::IsNobleGas(z))
         return "Edelgase haben schon eine volle Außenschale und bilden keine Ionen.";
     if (z == 6)
         return "Kohlenstoff hat vier Außenelektronen: er bildet nach der Edelgasregel keine "
                "Ionen, sondern Elektronenpaarbindungen.";
-    if (KindOf(z) == ElementKind::Semimetal)
+    if (data::IsSemimetal(z))
         return name + " ist ein Halbmetall: es bildet keine einfachen Ionen, seine Verbindungen "
                       "haben Elektronenpaarbindungen.";
     return name + " bildet keine einfachen Ionen: in seinen Verbindungen ist es über "
@@ -163,12 +161,11 @@ std::string WhyNoIon(int z) {
 
 // The note under an element's ions: where the noble-gas rule applies and where not.
 std::string IonNote(int z, const std::vector<Ion>& ions) {
-    const int group = data::GroupCode(z);
-    if (group == 20)
+    if (data::IsLanthanide(z))
         return "Die Edelgasregel gilt nur für Hauptgruppenelemente: die Lanthanoide geben die "
                "zwei äußeren s-Elektronen und ein d- oder f-Elektron ab und bilden vor allem "
                "dreifach positiv geladene Ionen.";
-    if (group == 30)
+    if (data::IsActinide(z))
         return "Die Edelgasregel gilt nur für Hauptgruppenelemente: die Actinoide bilden Ionen "
                "verschiedener Ladung.";
     bool noble = true;
@@ -181,7 +178,7 @@ std::string IonNote(int z, const std::vector<Ion>& ions) {
     }
     const std::string pseudo = " Ein Ion mit 18 Elektronen in der äußeren Schale ist ähnlich "
                                "stabil (Pseudoedelgaskonfiguration).";
-    if (group > 10) {
+    if (data::IsSubgroup(z)) {
         std::string note = "Die Edelgasregel gilt nur für Hauptgruppenelemente: Übergangsmetalle "
                            "geben erst die äußeren s-Elektronen ab, dann d-Elektronen, und bilden "
                            "oft Ionen verschiedener Ladung.";

@@ -161,8 +161,7 @@ int PeriodOf(int z) {
 }
 
 std::optional<int> GroupOf(int z) {
-    const int code = data::GroupCode(z);
-    if (code == 20 || code == 30)
+    if (data::IsLanthanide(z) || data::IsActinide(z))
         return std::nullopt;
     return data::GridColumn(z) + 1;
 }
@@ -229,7 +228,7 @@ TrendPlot BuildTrend(const table::Property& property, TrendSelection selection, 
             point.z = z;
             point.written = cells[std::size_t(z - 1)].written;
             point.value = ValueOfWritten(property, point.written);
-            point.nobleGas = data::GroupCode(z) == 8;
+            point.nobleGas = data::IsNobleGas(z);
             point.period = PeriodOf(z);
             plot.points.push_back(point);
         }
