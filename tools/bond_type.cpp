@@ -2,7 +2,7 @@
 
 #include "element_tables.h"
 #include "german_number.h"
-#include "numbers.h"
+#include "properties.h"
 #include "string_tables.h"
 
 #include <algorithm>
@@ -29,24 +29,11 @@ std::string NoValue(int z) {
 } // namespace
 
 std::optional<int> Electronegativity(int z) {
-    // The "[EN2]" section: Pauling's values as revised by Allred (1961), in hundredths, "-" where
-    // there is none. It ends before the last elements, so its lines are read up to the next
-    // section's header only.
-    static const std::array<std::optional<int>, data::kElementCount> values = [] {
-        std::array<std::optional<int>, data::kElementCount> read{};
-        const std::optional<data::PropertySection> section = data::SectionLookup("[EN2]");
-        for (int element = 1; section && element <= data::kElementCount; ++element) {
-            const std::string_view line = section->Line(element);
-            if (line.starts_with('['))
-                break;
-            if (const std::optional<int> value = data::ParseInteger(line); value && *value > 0)
-                read[std::size_t(element - 1)] = *value;
-        }
-        return read;
-    }();
     if (z < 1 || z > data::kElementCount)
         return std::nullopt;
-    return values[std::size_t(z - 1)];
+    // Pauling's values have two decimals: the hundredths are whole.
+    const std::optional<double> value = table::NumericValue(table::kPaulingElectronegativity, z);
+    return value ? std::optional<int>(int(std::lround(*value * 100))) : std::nullopt;
 }
 
 ElementKind KindOf(int z) {

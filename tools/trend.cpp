@@ -2,7 +2,6 @@
 
 #include "cells.h"
 #include "element_tables.h"
-#include "numbers.h"
 #include "spoken.h"
 #include "string_tables.h"
 #include "value_text.h"
@@ -33,20 +32,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     return text;
-}
-
-// The number of a value as WrittenValue writes it, in the plot's unit.
-std::optional<double> ValueOfWritten(const table::Property& property, const std::string& written) {
-    if (written == table::kNoValueText)
-        return std::nullopt;
-    const std::string_view text = Trim(written);
-    const std::size_t blank = text.find(' ');
-    const std::optional<double> value = data::ParseNumber(text.substr(0, blank));
-    if (!value)
-        return std::nullopt;
-    if (property.writing == table::Writing::Density && text.ends_with(" g/l"))
-        return *value / 1000; // g/l is mg/cm³
-    return value;
 }
 
 bool InSelection(int z, TrendSelection selection) {
@@ -194,10 +179,6 @@ table::Cells CellsOf(const table::Property& property) {
 
 } // namespace
 
-std::optional<double> TrendValue(const table::Property& property, int z) {
-    return ValueOfWritten(property, CellsOf(property)[std::size_t(z - 1)].written);
-}
-
 std::string AxisTitle(const table::Property& property) {
     std::string_view unit = Trim(property.unit);
     if (property.writing == table::Writing::Density)
@@ -227,7 +208,7 @@ TrendPlot BuildTrend(const table::Property& property, TrendSelection selection, 
             TrendPoint point;
             point.z = z;
             point.written = cells[std::size_t(z - 1)].written;
-            point.value = ValueOfWritten(property, point.written);
+            point.value = table::NumericValue(property, z);
             point.nobleGas = data::IsNobleGas(z);
             point.period = PeriodOf(z);
             plot.points.push_back(point);
