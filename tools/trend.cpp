@@ -2,6 +2,7 @@
 
 #include "cells.h"
 #include "element_tables.h"
+#include "numbers.h"
 #include "spoken.h"
 #include "string_tables.h"
 #include "value_text.h"
@@ -301,9 +302,7 @@ std::string TickLabel(double value, double step) {
         value = 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string label(buffer);
-    std::replace(label.begin(), label.end(), '.', ',');
-    return label;
+    return data::DecimalComma(buffer);
 }
 
 } // namespace pse::tools
