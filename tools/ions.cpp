@@ -11,7 +11,6 @@
 namespace pse::tools {
 namespace {
 
-constexpr std::array<int, 7> kNobleGases{2, 10, 18, 36, 54, 86, 118};
 // From element 104 on no element has been made in amounts that show its chemistry.
 constexpr int kFirstSuperheavy = 104;
 
@@ -121,10 +120,10 @@ Ion MakeIon(const ShellModel& atom, int charge, bool stockName) {
                         std::string(kRoman[std::size_t(charge)]) + ")-Ion";
     ion.spoken = SpokenIon(atom.z, charge);
     ion.shells = Charged(atom, charge);
-    const int electrons = atom.z - charge;
-    for (const int gas : kNobleGases)
-        if (gas == electrons && ShellsOf(gas).shells == ion.shells)
-            ion.nobleGas = gas;
+    const int electrons = atom.z - charge; // a noble gas's atomic number where it is like one
+    if (electrons >= 1 && electrons <= data::kElementCount && data::IsNobleGas(electrons) &&
+        ShellsOf(electrons).shells == ion.shells)
+        ion.nobleGas = electrons;
     return ion;
 }
 
