@@ -10,7 +10,10 @@ namespace pse::table {
 std::optional<double> NumericValue(const Property& property, int z) {
     const std::optional<data::PropertySection> section =
         ReadsLine(property, z) ? data::SectionLookup(property.section) : std::nullopt;
-    const std::string_view line = section ? section->Line(z) : std::string_view{};
+    return NumericValueOfLine(property, section ? section->Line(z) : std::string_view{});
+}
+
+std::optional<double> NumericValueOfLine(const Property& property, std::string_view line) {
     switch (property.writing) {
     case Writing::Stored: {
         const std::optional<double> stored = data::ParseNumber(line);

@@ -558,5 +558,9 @@ constexpr bool ReadsLine(const Property& property, int z) {
 // unit (classes, years, valences, crystal structures, states). The tools read numbers here, never
 // from the written text.
 std::optional<double> NumericValue(const Property& property, int z);
+// The same from the element's line of the property's section as a cell holds it (Cell::line, empty
+// where the element reads none), for a caller that walks every element and looks the section up
+// once.
+std::optional<double> NumericValueOfLine(const Property& property, std::string_view line);
 
 } // namespace pse::table

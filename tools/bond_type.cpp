@@ -6,7 +6,6 @@
 #include "string_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 #include "string_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 

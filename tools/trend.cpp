@@ -209,7 +209,7 @@ TrendPlot BuildTrend(const table::Property& property, TrendSelection selection, 
             TrendPoint point;
             point.z = z;
             point.written = cells[std::size_t(z - 1)].written;
-            point.value = table::NumericValue(property, z);
+            point.value = table::NumericValueOfLine(property, cells[std::size_t(z - 1)].line);
             point.nobleGas = data::IsNobleGas(z);
             point.period = PeriodOf(z);
             plot.points.push_back(point);
