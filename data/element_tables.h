@@ -183,6 +183,74 @@ constexpr std::uint8_t OxideClass(int z) {
     return Element(z).oxideClass;
 }
 
+// What the codes mean, asked in one place.
+
+// The "Metalle, Nichtmetalle" class, as SubstanceClass numbers it.
+enum class Substance : std::uint8_t {
+    LightMetal, // "Leichtmetalle": the alkali and alkaline-earth metals, Al and Ti
+    Metal,      // "Metalle": the other metals outside the lanthanides and actinides
+    Halogen,
+    NobleGas,
+    Nonmetal, // "Nichtmetalle": H, C, N, O, P, S, Se and the semimetals B, Si, Ge, As, Sb, Te
+    Lanthanide,
+    Actinide,
+};
+constexpr Substance SubstanceOf(int z) {
+    return static_cast<Substance>(SubstanceClass(z));
+}
+
+// Light and heavy metals, lanthanides and actinides.
+constexpr bool IsMetal(int z) {
+    const Substance substance = SubstanceOf(z);
+    return substance != Substance::Halogen && substance != Substance::NobleGas &&
+           substance != Substance::Nonmetal;
+}
+constexpr bool IsNobleGas(int z) {
+    return SubstanceOf(z) == Substance::NobleGas;
+}
+
+// The semimetals (Halbmetalle) are the six that R. E. Vernon, "Which Elements Are Metalloids?",
+// J. Chem. Educ. 90 (2013) 1703, finds commonly recognised: B, Si, Ge, As, Sb and Te, all in the
+// class "Nichtmetalle". Po and At, only sometimes counted with them, keep their classes (a metal,
+// a halogen), as in the table.
+constexpr bool IsSemimetal(int z) {
+    return z == 5 || z == 14 || z == 32 || z == 33 || z == 51 || z == 52;
+}
+
+// The group codes: main groups 1..8, subgroups 11..18, and the bands below the table, the
+// lanthanides Ce..Lu (20) and the actinides Th..Lr (30); La and Ac stand in subgroup 3.
+constexpr bool IsMainGroup(int z) {
+    return GroupCode(z) < 10;
+}
+constexpr bool IsSubgroup(int z) {
+    return GroupCode(z) > 10 && GroupCode(z) < 20;
+}
+constexpr bool IsLanthanide(int z) {
+    return GroupCode(z) == 20;
+}
+constexpr bool IsActinide(int z) {
+    return GroupCode(z) == 30;
+}
+// The number of a main group or subgroup as the roman headings count, 1..8; 0 in the bands.
+constexpr int GroupNumber(int z) {
+    return IsLanthanide(z) || IsActinide(z) ? 0 : GroupCode(z) % 10;
+}
+
+static_assert(
+    [] {
+        for (int z = 1; z <= kElementCount; ++z) {
+            const bool eighthMainGroup = IsMainGroup(z) && GroupNumber(z) == 8;
+            if (IsNobleGas(z) != eighthMainGroup ||
+                (SubstanceOf(z) == Substance::Lanthanide) != IsLanthanide(z) ||
+                (SubstanceOf(z) == Substance::Actinide) != IsActinide(z) ||
+                (IsSemimetal(z) && SubstanceOf(z) != Substance::Nonmetal))
+                return false;
+        }
+        return true;
+    }(),
+    "the two codes agree on the noble gases, lanthanides and actinides, and the semimetals stand "
+    "among the non-metals");
+
 // The family text appended to a main group's heading in the details; only main groups
 // (GroupCode 1..8) have one. Each begins with "; " so it follows ".Hauptgruppe" directly.
 constexpr std::string_view MainGroupFamily(int groupCode) {

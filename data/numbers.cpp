@@ -146,4 +146,17 @@ std::int32_t TruncateProduct(double v, int factor) {
         whole, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+std::string WithDecimalSeparator(std::string_view text, std::string_view separator) {
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) &&
+            IsDigit(text[i + 1]))
+            written += separator;
+        else
+            written += text[i];
+    }
+    return written;
+}
+
 } // namespace pse::data

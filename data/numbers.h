@@ -1,9 +1,11 @@
 #pragma once
 
-// The number rules shared by every reader of the string tables.
+// The number rules shared by every reader of the string tables, and the one writer of a decimal
+// separator other than the point.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pse::data {
@@ -30,6 +32,17 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 std::int32_t TruncateProduct(double v, int factor);
 inline std::int32_t Truncate(double v) {
     return TruncateProduct(v, 1);
+}
+
+// `text` with `separator` in place of every decimal point, that is every point between two digits:
+// "1.277 Å" with "," is "1,277 Å". Other points stay ("2.Ionisierungspotential", ".5", "5."). Every
+// number the program writes for people is first written with a point, then given its separator
+// here: the German comma, or the one of the user's number settings.
+std::string WithDecimalSeparator(std::string_view text, std::string_view separator);
+
+// `text` with the German decimal comma, so that "1.277" is not taken for thousands.
+inline std::string DecimalComma(std::string_view text) {
+    return WithDecimalSeparator(text, ",");
 }
 
 } // namespace pse::data

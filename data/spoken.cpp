@@ -1,6 +1,7 @@
 #include "spoken.h"
 
 #include "element_tables.h"
+#include "numbers.h"
 #include "string_tables.h"
 
 #include <array>
@@ -58,12 +59,6 @@ std::string SpokenExponents(std::string_view text) {
         at = exponentEnd;
     }
     return spoken;
-}
-
-void DecimalComma(std::string& text) {
-    for (std::size_t i = 1; i + 1 < text.size(); ++i)
-        if (text[i] == '.' && IsDigit(text[i - 1]) && IsDigit(text[i + 1]))
-            text[i] = ',';
 }
 
 // Whether a number starts at `at`: a digit, or a minus before one.
@@ -126,8 +121,7 @@ void SpokenVolts(std::string& text) {
 } // namespace
 
 std::string SpokenNumbers(std::string_view text) {
-    std::string spoken = SpokenExponents(text);
-    DecimalComma(spoken);
+    std::string spoken = DecimalComma(SpokenExponents(text));
     SpokenRanges(spoken);
     SpokenBounds(spoken);
     SpokenUnit(spoken, "°C", "Grad Celsius");

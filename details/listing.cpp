@@ -4,6 +4,7 @@
 #include "element_tables.h"
 #include "number_format.h"
 #include "numbers.h"
+#include "orbitals.h"
 #include "readings.h"
 #include "spoken.h"
 
@@ -31,31 +32,23 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 }
 
 std::string GroupLine(int z) {
-    const int g = data::GroupCode(z);
+    const int n = data::GroupNumber(z);
     std::string text;
-    if (g < 10)
-        text = std::to_string(g) + ".Hauptgruppe" + std::string(data::MainGroupFamily(g));
-    if (g > 10 && g < 20)
-        text = std::to_string(g - 10) + ".Nebengruppe";
-    if (g == 20)
+    if (data::IsMainGroup(z))
+        text = std::to_string(n) + ".Hauptgruppe" + std::string(data::MainGroupFamily(n));
+    if (data::IsSubgroup(z))
+        text = std::to_string(n) + ".Nebengruppe";
+    if (data::IsLanthanide(z))
         text += "; Lanthanid";
-    if (g == 30)
+    if (data::IsActinide(z))
         text += "; Aktinid";
-    switch (data::SubstanceClass(z)) {
-    case 0:
+    // Halogens and noble gases have no class word.
+    if (data::SubstanceOf(z) == data::Substance::LightMetal)
         text += " Leichtmetall";
-        break;
-    case 1:
-    case 5:
-    case 6:
+    else if (data::IsMetal(z))
         text += " Metall";
-        break;
-    case 4:
+    else if (data::SubstanceOf(z) == data::Substance::Nonmetal)
         text += " Nichtmetall";
-        break;
-    default: // halogens and noble gases have no class word
-        break;
-    }
     return text;
 }
 
@@ -97,35 +90,22 @@ bool IsNameShown(std::string_view name) {
     return name != "-" && name != "+";
 }
 
-// The orbital occupation: one character per orbital in the order 1s 2s 2p 3s 3p 3d 4s 4p 4d 4f
-// 5s 5p 5d 5f 6s 6p 6d 7s 7p, "0".."9" for 0..9 and the characters after "9" (":" .. ">") for
-// 10..14. Orbitals past the end of the text are empty.
-std::vector<std::string> OrbitalLines(std::string_view text) {
-    const auto at = [text](int position) { // position 1..19
-        const auto index = static_cast<std::size_t>(position - 1);
-        return index < text.size() ? text[index] : '0';
-    };
-    // An s or p orbital holds at most 6 electrons, so its character is the count.
-    const auto sp = [&](int position) {
-        return std::string(1, at(position));
-    };
-    // A d orbital holds up to 10, written ":".
-    const auto d = [&](int position) {
-        return at(position) == ':' ? "10" : sp(position);
-    };
-    // An f orbital holds up to 14, written up to ">".
-    const auto f = [&](int position) {
-        return std::to_string(static_cast<unsigned char>(at(position)) - '0');
-    };
-    return {
-        "Orbitalbelegung (Grundzustand)\t1s = " + sp(1),
-        "\t2s = " + sp(2) + "    2p = " + sp(3),
-        "\t3s = " + sp(4) + "    3p = " + sp(5) + "    3d = " + d(6),
-        "\t4s = " + sp(7) + "    4p = " + sp(8) + "    4d = " + d(9) + "    4f = " + f(10),
-        "\t5s = " + sp(11) + "    5p = " + sp(12) + "    5d = " + d(13) + "    5f = " + f(14),
-        "\t6s = " + sp(15) + "    6p = " + sp(16) + "    6d = " + d(17),
-        "\t7s = " + sp(18) + "    7p = " + sp(19),
-    };
+// The orbital occupation, a line per shell: "\t3s = 2    3p = 6    3d = 6".
+std::vector<std::string> OrbitalLines(int z) {
+    const data::Occupation occupation = data::OccupationOf(z);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < occupation.size(); ++i) {
+        const data::Orbital orbital = data::kOrbitals[i];
+        const std::string term =
+            std::to_string(orbital.shell) + orbital.kind + " = " + std::to_string(occupation[i]);
+        if (i == 0)
+            lines.push_back("Orbitalbelegung (Grundzustand)\t" + term);
+        else if (orbital.shell != data::kOrbitals[i - 1].shell)
+            lines.push_back("\t" + term);
+        else
+            lines.back() += "    " + term;
+    }
+    return lines;
 }
 
 // The electron configuration ("*Ar 3d6 4s2") with its core by name, "Argon-Rumpf, 3d6, 4s2":
@@ -145,7 +125,7 @@ std::string SpokenConfiguration(std::string_view configuration) {
             spoken += ", ";
         std::string core;
         for (int z = 2; z <= data::kElementCount && core.empty(); ++z)
-            if (data::GroupCode(z) == 8 && data::ElementSymbol(z) == term)
+            if (data::IsNobleGas(z) && data::ElementSymbol(z) == term)
                 core = std::string(data::GermanName(z)) + "-Rumpf";
         spoken += core.empty() ? std::string(term) : core;
     }
@@ -200,7 +180,6 @@ std::vector<std::string> DetailLines(int z) {
     const std::string_view boiling = SectionLine("[SiTemp]", z);
     const std::string_view english = SectionLine("[engl]", z);
     const std::string_view french = SectionLine("[franz]", z);
-    const std::string_view orbitals = SectionLine("[Schalen]", z);
 
     std::vector<std::string> lines{
         Concat({"lateinischer Name\t", data::LatinName(z)}),
@@ -218,7 +197,7 @@ std::vector<std::string> DetailLines(int z) {
         lines.push_back(Concat({"englischer Name\t", english}));
     if (IsNameShown(french))
         lines.push_back(Concat({"französischer Name\t", french}));
-    for (std::string& line : OrbitalLines(orbitals))
+    for (std::string& line : OrbitalLines(z))
         lines.push_back(std::move(line));
     return lines;
 }

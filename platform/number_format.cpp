@@ -1,5 +1,7 @@
 #include "number_format.h"
 
+#include "numbers.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ std::string FormatGeneral(double value, int precision, std::string_view decimalS
     if (exponent >= -5 && exponent < precision) {
         if (exponent < 0) {
             text += '0';
-            text += decimalSeparator;
+            text += '.';
             text.append(static_cast<std::size_t>(-exponent - 1), '0');
             text += digits;
         } else if (count <= exponent + 1) {
@@ -49,19 +51,19 @@ std::string FormatGeneral(double value, int precision, std::string_view decimalS
         } else {
             const auto integerDigits = static_cast<std::size_t>(exponent + 1);
             text.append(digits, 0, integerDigits);
-            text += decimalSeparator;
+            text += '.';
             text.append(digits, integerDigits);
         }
     } else {
         text += digits[0];
         if (count > 1) {
-            text += decimalSeparator;
+            text += '.';
             text.append(digits, 1);
         }
         text += 'E';
         text += std::to_string(exponent);
     }
-    return text;
+    return data::WithDecimalSeparator(text, decimalSeparator);
 }
 
 std::string UserDecimalSeparator() {

@@ -36,19 +36,20 @@ constexpr int Classify(const Property& property, std::int32_t value) {
     return property.otherwise;
 }
 
-// Main group n (code n) and subgroup n (code 10 + n) share class n - 1; the lanthanides (20) and
-// actinides (30) take class 0.
-constexpr int GroupClass(std::uint8_t code) {
-    return code < 20 ? code % 10 - 1 : 0;
+// Main group n and subgroup n share class n - 1; the lanthanides and actinides take class 0.
+constexpr int GroupClass(int z) {
+    return data::GroupNumber(z) > 0 ? data::GroupNumber(z) - 1 : 0;
 }
 
-static_assert(std::ranges::all_of(data::kElements,
-                                  [](const data::ElementRecord& e) {
-                                      return IsClass(e.oxideClass) &&
-                                             IsClass(GroupClass(e.groupCode)) &&
-                                             IsClass(e.substanceClass);
-                                  }),
-              "every element's codes name a class");
+static_assert(
+    [] {
+        for (int z = 1; z <= data::kElementCount; ++z)
+            if (!IsClass(data::OxideClass(z)) || !IsClass(GroupClass(z)) ||
+                !IsClass(data::SubstanceClass(z)))
+                return false;
+        return true;
+    }(),
+    "every element's codes name a class");
 
 // Solid below both temperatures, liquid from the melting point, gaseous from the boiling point.
 // The boiling point is tested first, so an element that boils below its melting point (arsenic,
@@ -73,7 +74,7 @@ std::optional<int> ClassIndex(const Property& property, int z, const ElementValu
     case ClassesBy::OxideClass:
         return data::OxideClass(z);
     case ClassesBy::GroupCode:
-        return GroupClass(data::GroupCode(z));
+        return GroupClass(z);
     case ClassesBy::SubstanceClass:
         return data::SubstanceClass(z);
     case ClassesBy::StateOfMatter:

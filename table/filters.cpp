@@ -7,27 +7,26 @@ namespace {
 
 // Which filter items cover an element: substance items 0..4, group items 5..8.
 bool Covers(int item, int z) {
-    const int substance = data::SubstanceClass(z);
-    const int group = data::GroupCode(z);
+    using data::Substance;
     switch (item) {
     case 0:
-        return substance == 0;
+        return data::SubstanceOf(z) == Substance::LightMetal;
     case 1:
-        return substance == 1 || substance == 5 || substance == 6; // with Ln and An
+        return data::IsMetal(z) && data::SubstanceOf(z) != Substance::LightMetal; // with Ln and An
     case 2:
-        return substance == 4;
+        return data::SubstanceOf(z) == Substance::Nonmetal;
     case 3:
-        return substance == 2;
+        return data::SubstanceOf(z) == Substance::Halogen;
     case 4:
-        return substance == 3;
+        return data::IsNobleGas(z);
     case 5:
-        return group < 10;
+        return data::IsMainGroup(z);
     case 6:
-        return group > 10 && group < 20;
+        return data::IsSubgroup(z);
     case 7:
-        return group == 20;
+        return data::IsLanthanide(z);
     case 8:
-        return group == 30;
+        return data::IsActinide(z);
     default:
         return false;
     }

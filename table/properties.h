@@ -550,4 +550,17 @@ constexpr bool ReadsLine(const Property& property, int z) {
     return property.reading != Reading::Nothing && z <= property.lastReading;
 }
 
+// Element z's value under `property` as a number, in the unit it is written in ("Å", "V", "°C",
+// "g/cm³"): the stored number with its point moved by the property's scale in the decimal digits,
+// so that 127.7 hundredths of an ångström are the double nearest 1.277, not 127.7 / 100 rounded
+// twice; a gas's density, stored in g/l, in g/cm³. No value where the table holds none (where
+// WrittenValue writes kNoValueText), and none under a property whose values are no numbers with a
+// unit (classes, years, valences, crystal structures, states). The tools read numbers here, never
+// from the written text.
+std::optional<double> NumericValue(const Property& property, int z);
+// The same from the element's line of the property's section as a cell holds it (Cell::line, empty
+// where the element reads none), for a caller that walks every element and looks the section up
+// once.
+std::optional<double> NumericValueOfLine(const Property& property, std::string_view line);
+
 } // namespace pse::table

@@ -189,12 +189,4 @@ std::string SpokenText(std::string_view text) {
     return data::SpokenNumbers(spoken);
 }
 
-std::string DecimalComma(std::string_view text) {
-    std::string spoken(text);
-    for (std::size_t i = 1; i + 1 < spoken.size(); ++i)
-        if (spoken[i] == '.' && IsDigit(spoken[i - 1]) && IsDigit(spoken[i + 1]))
-            spoken[i] = ',';
-    return spoken;
-}
-
 } // namespace pse::table

@@ -4,6 +4,7 @@
 // readers, titles and tooltips rather than for the table's colours.
 
 #include "cells.h"
+#include "numbers.h"
 #include "properties.h"
 #include "readings.h"
 
@@ -39,10 +40,10 @@ std::string SpokenValue(const Property& property, const Cell& cell, int temperat
 // "2.Ionisierungspotential" "zweites Ionisierungspotential".
 std::string SpokenText(std::string_view text);
 
-// `text` with the German decimal comma: every point between two digits becomes the comma,
-// "1.277 Å" "1,277 Å", so that it is not taken for thousands. Other points stay
-// ("2.Ionisierungspotential"). For texts shown; speech takes SpokenText, which says the units.
-std::string DecimalComma(std::string_view text);
+// `text` with the German decimal comma (data/numbers.h): "1.277 Å" "1,277 Å",
+// "2.Ionisierungspotential" as it is. For texts shown; speech takes SpokenText, which says the
+// units.
+using data::DecimalComma;
 
 // `number` (the table's syntax) with its point moved `places` to the left (right when negative)
 // and any exponent worked in, as a plain decimal without redundant zeros: "68" by 2 is "0.68",

@@ -20,6 +20,8 @@ private slots:
     void periodSevenFillsEveryColumn();
     void symbolsAreUniqueLatinLetters();
     void mainGroupFamilies();
+    void classes_data();
+    void classes();
 };
 
 void TestElementTables::rows_data() {
@@ -152,6 +154,60 @@ void TestElementTables::mainGroupFamilies() {
         QVERIFY(MainGroupFamily(g).starts_with("; "));
         QVERIFY(MainGroupFamily(g).size() <= 19);
     }
+}
+
+void TestElementTables::classes_data() {
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("kind");    // metal, semimetal, noble gas or other
+    QTest::addColumn<QString>("place");   // main, sub, Ln, An: where the group code puts it
+    QTest::addColumn<int>("groupNumber"); // the roman heading's number, 0 in the bands
+
+    QTest::newRow("H, no metal") << 1 << "other"
+                                 << "main" << 1;
+    QTest::newRow("Li, a light metal") << 3 << "metal"
+                                       << "main" << 1;
+    QTest::newRow("B, a semimetal") << 5 << "semimetal"
+                                    << "main" << 3;
+    QTest::newRow("Al, a light metal") << 13 << "metal"
+                                       << "main" << 3;
+    QTest::newRow("Ar") << 18 << "noble gas"
+                        << "main" << 8;
+    QTest::newRow("Ti, a light metal in a subgroup") << 22 << "metal"
+                                                     << "sub" << 4;
+    QTest::newRow("Fe, subgroup VIII") << 26 << "metal"
+                                       << "sub" << 8;
+    QTest::newRow("Zn, subgroup II") << 30 << "metal"
+                                     << "sub" << 2;
+    QTest::newRow("Te, a semimetal") << 52 << "semimetal"
+                                     << "main" << 6;
+    QTest::newRow("La in subgroup III") << 57 << "metal"
+                                        << "sub" << 3;
+    QTest::newRow("Ce, a lanthanide") << 58 << "metal"
+                                      << "Ln" << 0;
+    QTest::newRow("Po, a metal, no semimetal") << 84 << "metal"
+                                               << "main" << 6;
+    QTest::newRow("At, a halogen, no semimetal") << 85 << "other"
+                                                 << "main" << 7;
+    QTest::newRow("U, an actinide") << 92 << "metal"
+                                    << "An" << 0;
+    QTest::newRow("Og") << 118 << "noble gas"
+                        << "main" << 8;
+}
+
+void TestElementTables::classes() {
+    QFETCH(int, z);
+    QFETCH(QString, kind);
+    QFETCH(QString, place);
+    QFETCH(int, groupNumber);
+
+    QCOMPARE(IsMetal(z), kind == "metal");
+    QCOMPARE(IsSemimetal(z), kind == "semimetal");
+    QCOMPARE(IsNobleGas(z), kind == "noble gas");
+    QCOMPARE(IsMainGroup(z), place == "main");
+    QCOMPARE(IsSubgroup(z), place == "sub");
+    QCOMPARE(IsLanthanide(z), place == "Ln");
+    QCOMPARE(IsActinide(z), place == "An");
+    QCOMPARE(GroupNumber(z), groupNumber);
 }
 
 QTEST_GUILESS_MAIN(TestElementTables)

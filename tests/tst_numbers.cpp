@@ -19,6 +19,8 @@ private slots:
     void leadingInteger();
     void parseInteger_data();
     void parseInteger();
+    void decimalSeparator_data();
+    void decimalSeparator();
 };
 
 void TestNumbers::parseNumber_data() {
@@ -188,6 +190,33 @@ void TestNumbers::parseInteger() {
     QCOMPARE(parsed.has_value(), isInteger);
     if (isInteger)
         QCOMPARE(*parsed, value);
+}
+
+void TestNumbers::decimalSeparator_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("a separator of two bytes")
+        << "1.5E20 und -0.000123" << QString(QChar(0x066B)) << "1\u066B5E20 und -0\u066B000123";
+    QTest::newRow("each point between digits") << "1.2.3"
+                                               << ","
+                                               << "1,2,3";
+    QTest::newRow("a point at an end or before a letter") << ".5, 5. und 2.Ionisierungspotential"
+                                                          << ","
+                                                          << ".5, 5. und 2.Ionisierungspotential";
+    QTest::newRow("the point itself") << "0.089 g/l"
+                                      << "."
+                                      << "0.089 g/l";
+}
+
+void TestNumbers::decimalSeparator() {
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QString, written);
+    QCOMPARE(
+        QString::fromStdString(WithDecimalSeparator(text.toStdString(), separator.toStdString())),
+        written);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

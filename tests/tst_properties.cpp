@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace pse::table;
 using P = PropertyKind;
 
@@ -29,6 +31,8 @@ private slots:
     void movePoint();
     void decimalComma_data();
     void decimalComma();
+    void numericValues_data();
+    void numericValues();
 };
 
 void TestProperties::legendBlocks_data() {
@@ -277,6 +281,41 @@ void TestProperties::decimalComma() {
     QFETCH(QString, text);
     QFETCH(QString, spoken);
     QCOMPARE(QString::fromStdString(DecimalComma(text.toStdString())), spoken);
+}
+
+void TestProperties::numericValues_data() {
+    QTest::addColumn<PropertyKind>("kind");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<double>("value"); // NaN: no value
+
+    const double none = std::nan("");
+    // Stored as 127.7 hundredths: 127.7 / 100 is one double below 1.277.
+    QTest::newRow("atomic radius, the double nearest 1.277") << P::AtomicRadius << 26 << 1.277;
+    QTest::newRow("ionic radius") << P::IonicRadius << 3 << 0.68;
+    QTest::newRow("abundance in exponent notation") << P::CrustalAbundance << 84 << 2e-10;
+    QTest::newRow("specific heat in J/(gK)") << P::SpecificHeat << 1 << 14.304;
+    QTest::newRow("density of a solid") << P::Density << 26 << 7.86;
+    QTest::newRow("density of a gas in g/cm3") << P::Density << 1 << 0.000089;
+    QTest::newRow("melting point below 0") << P::MeltingPoint << 80 << -39.0;
+    QTest::newRow("electronegativity") << P::Electronegativity << 17 << 2.83;
+    QTest::newRow("noble gas electronegativity, 0 stored") << P::Electronegativity << 2 << none;
+    QTest::newRow("Ar formation enthalpy none, not 0") << P::FormationEnthalpy << 18 << none;
+    QTest::newRow("Tc abundance none") << P::CrustalAbundance << 43 << none;
+    QTest::newRow("unknown density") << P::Density << 87 << none;
+    QTest::newRow("a year is no measure") << P::Discovery << 1 << none;
+    QTest::newRow("a valence is no measure") << P::PrincipalValence << 73 << none;
+    QTest::newRow("a class is no number") << P::Groups << 26 << none;
+    QTest::newRow("no property") << P::None << 26 << none;
+}
+
+void TestProperties::numericValues() {
+    QFETCH(PropertyKind, kind);
+    QFETCH(int, z);
+    QFETCH(double, value);
+    const std::optional<double> found = NumericValue(PropertyOf(kind), z);
+    QCOMPARE(found.has_value(), !std::isnan(value));
+    if (found) // exactly, not within qFuzzyCompare's bounds
+        QVERIFY2(*found == value, qPrintable(QString::number(*found, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestProperties)

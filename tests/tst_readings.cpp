@@ -1,5 +1,6 @@
-// The readings of density, discovery, temperature and crystal structure that the cells, the
-// detail listing and speech share.
+// The readings of density, discovery, temperature, crystal structure and the orbital occupation
+// that the cells, the detail listing, the tools and speech share.
+#include "orbitals.h"
 #include "readings.h"
 
 #include <QTest>
@@ -19,6 +20,8 @@ private slots:
     void structureNames();
     void electronegativity_data();
     void electronegativity();
+    void occupation_data();
+    void occupation();
 };
 
 void TestReadings::density_data() {
@@ -123,6 +126,42 @@ void TestReadings::electronegativity() {
     const std::optional<std::string> read = data::ReadElectronegativity(
         pauling ? data::kPauling : data::kAllredRochow, line.toStdString());
     QCOMPARE(read ? QString::fromStdString(*read) : QString(), written);
+}
+
+void TestReadings::occupation_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("orbitals"); // from 1s on; the orbitals after them empty
+    QTest::addColumn<QList<int>>("shells");   // K..Q
+
+    QTest::newRow("iron") << "2262662" << QList<int>{2, 2, 6, 2, 6, 6, 2}
+                          << QList<int>{2, 8, 14, 2, 0, 0, 0};
+    QTest::newRow("10 and 14 after the 9")
+        << "22626:26:>26102" << QList<int>{2, 2, 6, 2, 6, 10, 2, 6, 10, 14, 2, 6, 1, 0, 2}
+        << QList<int>{2, 8, 18, 32, 9, 2, 0};
+    QTest::newRow("every orbital full")
+        << "22626:26:>26:>26:26"
+        << QList<int>{2, 2, 6, 2, 6, 10, 2, 6, 10, 14, 2, 6, 10, 14, 2, 6, 10, 2, 6}
+        << QList<int>{2, 8, 18, 32, 32, 18, 8};
+    QTest::newRow("empty") << "" << QList<int>{} << QList<int>{0, 0, 0, 0, 0, 0, 0};
+    // The detail list once wrote such characters as they stood, an f orbital's blank as -16.
+    QTest::newRow("a blank is no electron")
+        << "2 6" << QList<int>{2, 0, 6} << QList<int>{2, 6, 0, 0, 0, 0, 0};
+    QTest::newRow("below 0 is none") << "2/" << QList<int>{2, 0} << QList<int>{2, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("@ is 16, A past it none")
+        << "@A" << QList<int>{16, 0} << QList<int>{16, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("past the 19th orbital ignored")
+        << "11111111111111111119" << QList<int>(19, 1) << QList<int>{1, 2, 3, 4, 4, 3, 2};
+}
+
+void TestReadings::occupation() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, orbitals);
+    QFETCH(QList<int>, shells);
+    const data::Occupation read = data::ReadOccupation(text.toStdString());
+    orbitals.resize(data::kOrbitalCount, 0);
+    QCOMPARE(QList<int>(read.begin(), read.end()), orbitals);
+    const data::ShellCounts counted = data::ShellsOfOccupation(read);
+    QCOMPARE(QList<int>(counted.begin(), counted.end()), shells);
 }
 
 QTEST_GUILESS_MAIN(TestReadings)

@@ -74,8 +74,6 @@ class TestTrend : public QObject {
 private slots:
     void valuesAreTheTablesOwn_data();
     void valuesAreTheTablesOwn();
-    void valuesOfSomeElements_data();
-    void valuesOfSomeElements();
     void positionsFollowNumberAndValue_data();
     void positionsFollowNumberAndValue();
     void logarithmicWhereValuesSpanDecades();
@@ -120,33 +118,6 @@ void TestTrend::valuesAreTheTablesOwn() {
                     QString("%1: %2 against %3").arg(point.z).arg(*point.value).arg(*expected)));
         QVERIFY(!point.value || *point.value != 0 || !property.zeroIsNone);
     }
-}
-
-void TestTrend::valuesOfSomeElements_data() {
-    QTest::addColumn<P>("kind");
-    QTest::addColumn<int>("z");
-    QTest::addColumn<double>("value"); // NaN: none
-    const double none = std::nan("");
-    QTest::newRow("Fe atomic radius") << P::AtomicRadius << 26 << 1.277;
-    QTest::newRow("H density, a gas in g/cm3") << P::Density << 1 << 0.000089;
-    QTest::newRow("Fe density") << P::Density << 26 << 7.86;
-    QTest::newRow("He electronegativity none, not 0") << P::Electronegativity << 2 << none;
-    QTest::newRow("Ar formation enthalpy none, not 0") << P::FormationEnthalpy << 18 << none;
-    QTest::newRow("Tc abundance none") << P::CrustalAbundance << 43 << none;
-    QTest::newRow("H specific heat in J/(gK)") << P::SpecificHeat << 1 << 14.304;
-}
-
-void TestTrend::valuesOfSomeElements() {
-    QFETCH(P, kind);
-    QFETCH(int, z);
-    QFETCH(double, value);
-    const std::optional<double> found = TrendValue(table::PropertyOf(kind), z);
-    if (std::isnan(value)) {
-        QVERIFY(!found);
-        return;
-    }
-    QVERIFY(found);
-    QCOMPARE(*found, value);
 }
 
 void TestTrend::positionsFollowNumberAndValue_data() {

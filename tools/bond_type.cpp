@@ -2,11 +2,10 @@
 
 #include "element_tables.h"
 #include "german_number.h"
-#include "numbers.h"
+#include "properties.h"
 #include "string_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -29,42 +28,21 @@ std::string NoValue(int z) {
 } // namespace
 
 std::optional<int> Electronegativity(int z) {
-    // The "[EN2]" section: Pauling's values as revised by Allred (1961), in hundredths, "-" where
-    // there is none. It ends before the last elements, so its lines are read up to the next
-    // section's header only.
-    static const std::array<std::optional<int>, data::kElementCount> values = [] {
-        std::array<std::optional<int>, data::kElementCount> read{};
-        const std::optional<data::PropertySection> section = data::SectionLookup("[EN2]");
-        for (int element = 1; section && element <= data::kElementCount; ++element) {
-            const std::string_view line = section->Line(element);
-            if (line.starts_with('['))
-                break;
-            if (const std::optional<int> value = data::ParseInteger(line); value && *value > 0)
-                read[std::size_t(element - 1)] = *value;
-        }
-        return read;
-    }();
     if (z < 1 || z > data::kElementCount)
         return std::nullopt;
-    return values[std::size_t(z - 1)];
-}
-
-bool IsMetal(int z) {
-    const int substanceClass = data::SubstanceClass(z);
-    return substanceClass == 0 || substanceClass == 1 || substanceClass == 5 || substanceClass == 6;
+    // Pauling's values have two decimals: the hundredths are whole.
+    const std::optional<double> value = table::NumericValue(table::kPaulingElectronegativity, z);
+    return value ? std::optional<int>(int(std::lround(*value * 100))) : std::nullopt;
 }
 
 ElementKind KindOf(int z) {
     // The "Metalle, Nichtmetalle" class counts the semimetals among the non-metals and polonium a
-    // heavy metal, astatine a halogen. The semimetals are the six that R. E. Vernon, "Which
-    // Elements Are Metalloids?", J. Chem. Educ. 90 (2013) 1703, finds commonly recognised; Po and
-    // At, only sometimes counted with them, keep their class, as in the table.
-    static constexpr std::array<int, 6> kSemimetals{5, 14, 32, 33, 51, 52};
-    if (data::SubstanceClass(z) == 3)
+    // heavy metal, astatine a halogen; the semimetals are told apart here.
+    if (data::IsNobleGas(z))
         return ElementKind::NobleGas;
-    if (IsMetal(z))
+    if (data::IsMetal(z))
         return ElementKind::Metal;
-    if (std::ranges::find(kSemimetals, z) != kSemimetals.end())
+    if (data::IsSemimetal(z))
         return ElementKind::Semimetal;
     return ElementKind::NonMetal;
 }
@@ -73,7 +51,7 @@ namespace {
 
 // The ΔEN rule: two metals form a metallic bond whatever ΔEN is; otherwise ΔEN alone decides.
 BondKind ByDelta(int first, int second, std::optional<int> delta, BondThresholds thresholds) {
-    if (IsMetal(first) && IsMetal(second))
+    if (data::IsMetal(first) && data::IsMetal(second))
         return BondKind::Metallic;
     if (!delta)
         return BondKind::Unknown;

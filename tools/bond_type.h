@@ -45,13 +45,9 @@ enum class ElementKind { Metal, Semimetal, NonMetal, NobleGas };
 // Element z's Pauling electronegativity in hundredths; no value where the table has none.
 std::optional<int> Electronegativity(int z);
 
-// Whether element z is a metal by its "Metalle, Nichtmetalle" class (light and heavy metals,
-// lanthanides, actinides).
-bool IsMetal(int z);
-
-// Element z's kind for the schoolbook rule: metals as IsMetal, noble gases by their class,
-// B, Si, Ge, As, Sb and Te semimetals, every other element (hydrogen and the halogens with it) a
-// non-metal.
+// Element z's kind for the schoolbook rule: metals, noble gases and semimetals as data/
+// element_tables.h counts them (IsMetal, IsNobleGas, IsSemimetal: B, Si, Ge, As, Sb and Te), every
+// other element (hydrogen and the halogens with it) a non-metal.
 ElementKind KindOf(int z);
 
 struct Bond {

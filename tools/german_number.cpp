@@ -1,5 +1,7 @@
 #include "german_number.h"
 
+#include "numbers.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,10 +21,7 @@ std::int64_t PowerOfTen(int exponent) {
 // printf's text of a number with a decimal comma: printf writes the locale's separator, which is
 // a point in the "C" locale and a comma in a German one.
 std::string WithComma(const char* text) {
-    std::string shown(text);
-    for (char& c : shown)
-        if (c == '.')
-            c = ',';
+    std::string shown = data::DecimalComma(text);
     if (shown.starts_with('-') && shown.find_first_not_of("-0,") == std::string::npos)
         shown.erase(0, 1); // -0,00 is 0,00
     return shown;
@@ -41,9 +40,9 @@ std::string FormatScaled(std::int64_t value, int scale, int decimals) {
     std::string text = std::to_string(rounded / unit);
     if (decimals > 0) {
         std::string fraction = std::to_string(rounded % unit);
-        text += ',' + std::string(std::size_t(decimals) - fraction.size(), '0') + fraction;
+        text += '.' + std::string(std::size_t(decimals) - fraction.size(), '0') + fraction;
     }
-    return negative && rounded != 0 ? '-' + text : text;
+    return data::DecimalComma(negative && rounded != 0 ? '-' + text : text);
 }
 
 std::string FormatDecimal(double value, int decimals) {

@@ -1,17 +1,17 @@
 #include "ions.h"
 
-#include "bond_type.h"
 #include "element_tables.h"
+#include "orbitals.h"
 #include "string_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
 namespace pse::tools {
 namespace {
 
-constexpr std::array<int, 7> kNobleGases{2, 10, 18, 36, 54, 86, 118};
 // From element 104 on no element has been made in amounts that show its chemistry.
 constexpr int kFirstSuperheavy = 104;
 
@@ -44,28 +44,17 @@ constexpr std::array<CommonIons, 83> kCommonIons{{
     {99, {3, 0}},  {100, {3, 0}}, {101, {2, 3}}, {102, {2, 3}}, {103, {3, 0}},
 }};
 
-// The occupation text's orbitals (1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s 7p) in
+// The orbitals (1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s 7p, data::kOrbitals) in
 // the order a cation loses their electrons: the outermost shell's p and s electrons first, then
 // the d electrons of the shell below and the f electrons of the one below that (Fe2+ 3d6,
 // Eu3+ 4f6, Sn2+ keeps 5s2).
-constexpr std::array<int, 19> kRemovalOrder{18, 17, 16, 13, 15, 14, 12, 9, 11, 10,
-                                            8,  7,  6,  5,  4,  3,  2,  1, 0};
-constexpr std::array<int, 19> kOrbitalShell{1, 2, 2, 3, 3, 3, 4, 4, 4, 4,
-                                            5, 5, 5, 5, 6, 6, 6, 7, 7};
-constexpr std::array<bool, 19> kOrbitalIsP{false, false, true,  false, true, false, false,
-                                           true,  false, false, false, true, false, false,
-                                           false, true,  false, false, true};
+constexpr std::array<int, data::kOrbitalCount> kRemovalOrder{18, 17, 16, 13, 15, 14, 12, 9, 11, 10,
+                                                             8,  7,  6,  5,  4,  3,  2,  1, 0};
 
 // The shells of element z with `charge` electrons taken away (positive) or added to the
 // outermost shell's p orbital, hydrogen's s (negative).
 ShellCounts Charged(const ShellModel& atom, int charge) {
-    const auto section = data::SectionLookup("[Schalen]");
-    const std::string_view text = section ? section->Line(atom.z) : std::string_view{};
-    std::array<int, 19> orbitals{};
-    for (std::size_t i = 0; i < orbitals.size() && i < text.size(); ++i) {
-        const int count = text[i] - '0';
-        orbitals[i] = count > 0 && count <= 16 ? count : 0;
-    }
+    data::Occupation orbitals = data::OccupationOf(atom.z);
     if (charge > 0) {
         int left = charge;
         for (const int orbital : kRemovalOrder) {
@@ -76,14 +65,11 @@ ShellCounts Charged(const ShellModel& atom, int charge) {
     } else if (charge < 0 && atom.occupied > 0) {
         std::size_t target = 0; // hydrogen's 1s
         for (std::size_t i = 0; i < orbitals.size(); ++i)
-            if (kOrbitalShell[i] == atom.occupied && kOrbitalIsP[i])
+            if (data::kOrbitals[i].shell == atom.occupied && data::kOrbitals[i].kind == 'p')
                 target = i;
         orbitals[target] -= charge;
     }
-    std::string occupation;
-    for (const int count : orbitals)
-        occupation += char('0' + count);
-    return CountsOfOccupation(occupation);
+    return data::ShellsOfOccupation(orbitals);
 }
 
 // The monatomic anions, by the element's stem and "-id": IUPAC's Recommendations 2005 (Red Book,
@@ -135,10 +121,10 @@ Ion MakeIon(const ShellModel& atom, int charge, bool stockName) {
                         std::string(kRoman[std::size_t(charge)]) + ")-Ion";
     ion.spoken = SpokenIon(atom.z, charge);
     ion.shells = Charged(atom, charge);
-    const int electrons = atom.z - charge;
-    for (const int gas : kNobleGases)
-        if (gas == electrons && ShellsOf(gas).shells == ion.shells)
-            ion.nobleGas = gas;
+    const int electrons = atom.z - charge; // a noble gas's atomic number where it is like one
+    if (electrons >= 1 && electrons <= data::kElementCount && data::IsNobleGas(electrons) &&
+        ShellsOf(electrons).shells == ion.shells)
+        ion.nobleGas = electrons;
     return ion;
 }
 
@@ -156,17 +142,16 @@ namespace {
 
 // Why an element without a common ion has none.
 std::string WhyNoIon(int z) {
-    const int group = data::GroupCode(z);
     const std::string name(data::GermanName(z));
     if (z >= kFirstSuperheavy)
         return "Die Edelgasregel wird auf superschwere Elemente nicht angewandt: von ihnen "
                "entstanden nur einzelne Atome, ihre Ionen sind nicht bekannt.";
-    if (group == 8)
+    if (data::IsNobleGas(z))
         return "Edelgase haben schon eine volle Außenschale und bilden keine Ionen.";
     if (z == 6)
         return "Kohlenstoff hat vier Außenelektronen: er bildet nach der Edelgasregel keine "
                "Ionen, sondern Elektronenpaarbindungen.";
-    if (KindOf(z) == ElementKind::Semimetal)
+    if (data::IsSemimetal(z))
         return name + " ist ein Halbmetall: es bildet keine einfachen Ionen, seine Verbindungen "
                       "haben Elektronenpaarbindungen.";
     return name + " bildet keine einfachen Ionen: in seinen Verbindungen ist es über "
@@ -176,12 +161,11 @@ std::string WhyNoIon(int z) {
 
 // The note under an element's ions: where the noble-gas rule applies and where not.
 std::string IonNote(int z, const std::vector<Ion>& ions) {
-    const int group = data::GroupCode(z);
-    if (group == 20)
+    if (data::IsLanthanide(z))
         return "Die Edelgasregel gilt nur für Hauptgruppenelemente: die Lanthanoide geben die "
                "zwei äußeren s-Elektronen und ein d- oder f-Elektron ab und bilden vor allem "
                "dreifach positiv geladene Ionen.";
-    if (group == 30)
+    if (data::IsActinide(z))
         return "Die Edelgasregel gilt nur für Hauptgruppenelemente: die Actinoide bilden Ionen "
                "verschiedener Ladung.";
     bool noble = true;
@@ -194,7 +178,7 @@ std::string IonNote(int z, const std::vector<Ion>& ions) {
     }
     const std::string pseudo = " Ein Ion mit 18 Elektronen in der äußeren Schale ist ähnlich "
                                "stabil (Pseudoedelgaskonfiguration).";
-    if (group > 10) {
+    if (data::IsSubgroup(z)) {
         std::string note = "Die Edelgasregel gilt nur für Hauptgruppenelemente: Übergangsmetalle "
                            "geben erst die äußeren s-Elektronen ab, dann d-Elektronen, und bilden "
                            "oft Ionen verschiedener Ladung.";

@@ -3,6 +3,7 @@
 #include "atomic_masses.h"
 #include "element_tables.h"
 #include "german_number.h"
+#include "numbers.h"
 #include "string_tables.h"
 
 #include <array>
@@ -28,11 +29,8 @@ std::string Grams(double grams) {
     std::array<char, 400> buffer{}; // every double fits: the longest, the smallest, takes 326
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), grams,
                                             std::chars_format::fixed);
-    std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
-    return text;
+    return data::DecimalComma(
+        std::string_view(buffer.data(), error == std::errc() ? end : buffer.data()));
 }
 
 // A mass number is known to the whole g/mol and no finer: M is shown so.

@@ -1,40 +1,16 @@
 #include "shells.h"
 
 #include "element_tables.h"
+#include "orbitals.h"
 #include "string_tables.h"
 
 namespace pse::tools {
-namespace {
-
-// The principal quantum number of each orbital of the occupation text, in its order.
-constexpr std::array<int, 19> kOrbitalShell{1, 2, 2, 3, 3, 3, 4, 4, 4, 4,
-                                            5, 5, 5, 5, 6, 6, 6, 7, 7};
-// Whether the orbital is a d or f orbital, likewise.
-constexpr std::array<bool, 19> kInnerKind{false, false, false, false, false, true, false,
-                                          false, true,  true,  false, false, true, true,
-                                          false, false, true,  false, false};
-
-int Electrons(char c) {
-    const int electrons = c - '0';
-    return electrons > 0 && electrons <= 16 ? electrons : 0;
-}
-
-} // namespace
-
-ShellCounts CountsOfOccupation(std::string_view occupation) {
-    ShellCounts counts{};
-    for (std::size_t i = 0; i < occupation.size() && i < kOrbitalShell.size(); ++i) {
-        counts[std::size_t(kOrbitalShell[i] - 1)] += Electrons(occupation[i]);
-    }
-    return counts;
-}
 
 ShellModel ShellsOf(int z) {
     ShellModel model;
     model.z = z;
-    const auto section = data::SectionLookup("[Schalen]");
-    const std::string_view occupation = section ? section->Line(z) : std::string_view{};
-    model.shells = CountsOfOccupation(occupation);
+    const data::Occupation occupation = data::OccupationOf(z);
+    model.shells = data::ShellsOfOccupation(occupation);
     for (int n = kShellCount; n > 0; --n)
         if (model.shells[std::size_t(n - 1)] > 0) {
             model.occupied = n;
@@ -42,10 +18,12 @@ ShellModel ShellsOf(int z) {
         }
     if (model.occupied == 0)
         return model;
-    bool innerKind = false;
-    for (std::size_t i = 0; i < occupation.size() && i < kOrbitalShell.size(); ++i)
-        innerKind |=
-            kOrbitalShell[i] == model.occupied && kInnerKind[i] && Electrons(occupation[i]);
+    bool innerKind = false; // a d or f electron in the outermost shell
+    for (std::size_t i = 0; i < occupation.size(); ++i) {
+        const data::Orbital orbital = data::kOrbitals[i];
+        innerKind |= orbital.shell == model.occupied &&
+                     (orbital.kind == 'd' || orbital.kind == 'f') && occupation[i] > 0;
+    }
     if (!innerKind)
         model.valence = model.shells[std::size_t(model.occupied - 1)];
     return model;

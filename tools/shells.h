@@ -4,18 +4,15 @@
 // principal quantum number from the orbital occupation the property table holds ("[Schalen]"),
 // and the valence electrons a school shell model marks.
 
-#include <array>
+#include "orbitals.h"
+
 #include <string>
-#include <string_view>
 
 namespace pse::tools {
 
-inline constexpr int kShellCount = 7;
-inline constexpr std::array<std::string_view, kShellCount> kShellNames{"K", "L", "M", "N",
-                                                                       "O", "P", "Q"};
-
-// Electrons per shell, index 0 for K (n = 1) to 6 for Q (n = 7).
-using ShellCounts = std::array<int, kShellCount>;
+using data::kShellCount;
+using data::kShellNames;
+using data::ShellCounts;
 
 struct ShellModel {
     int z = 0;
@@ -30,11 +27,6 @@ struct ShellModel {
 
 // Element z's (1..118) shells from the orbital occupation.
 ShellModel ShellsOf(int z);
-
-// The counts of an orbital occupation text: one character per orbital in the order 1s 2s 2p 3s
-// 3p 3d 4s 4p 4d 4f 5s 5p 5d 5f 6s 6p 6d 7s 7p, "0".."9" and ":" to ">" for 10..14. Characters
-// outside "0".."@" count as 0.
-ShellCounts CountsOfOccupation(std::string_view occupation);
 
 // "Fe: K 2, L 8, M 14, N 2": the symbol and the occupied shells.
 std::string ShellLine(int z);

@@ -35,20 +35,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// The number of a value as WrittenValue writes it, in the plot's unit.
-std::optional<double> ValueOfWritten(const table::Property& property, const std::string& written) {
-    if (written == table::kNoValueText)
-        return std::nullopt;
-    const std::string_view text = Trim(written);
-    const std::size_t blank = text.find(' ');
-    const std::optional<double> value = data::ParseNumber(text.substr(0, blank));
-    if (!value)
-        return std::nullopt;
-    if (property.writing == table::Writing::Density && text.ends_with(" g/l"))
-        return *value / 1000; // g/l is mg/cm³
-    return value;
-}
-
 bool InSelection(int z, TrendSelection selection) {
     switch (selection.kind) {
     case TrendSelection::Kind::Period:
@@ -161,8 +147,7 @@ int PeriodOf(int z) {
 }
 
 std::optional<int> GroupOf(int z) {
-    const int code = data::GroupCode(z);
-    if (code == 20 || code == 30)
+    if (data::IsLanthanide(z) || data::IsActinide(z))
         return std::nullopt;
     return data::GridColumn(z) + 1;
 }
@@ -195,10 +180,6 @@ table::Cells CellsOf(const table::Property& property) {
 
 } // namespace
 
-std::optional<double> TrendValue(const table::Property& property, int z) {
-    return ValueOfWritten(property, CellsOf(property)[std::size_t(z - 1)].written);
-}
-
 std::string AxisTitle(const table::Property& property) {
     std::string_view unit = Trim(property.unit);
     if (property.writing == table::Writing::Density)
@@ -228,8 +209,8 @@ TrendPlot BuildTrend(const table::Property& property, TrendSelection selection, 
             TrendPoint point;
             point.z = z;
             point.written = cells[std::size_t(z - 1)].written;
-            point.value = ValueOfWritten(property, point.written);
-            point.nobleGas = data::GroupCode(z) == 8;
+            point.value = table::NumericValueOfLine(property, cells[std::size_t(z - 1)].line);
+            point.nobleGas = data::IsNobleGas(z);
             point.period = PeriodOf(z);
             plot.points.push_back(point);
         }
@@ -321,9 +302,7 @@ std::string TickLabel(double value, double step) {
         value = 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string label(buffer);
-    std::replace(label.begin(), label.end(), '.', ',');
-    return label;
+    return data::DecimalComma(buffer);
 }
 
 } // namespace pse::tools

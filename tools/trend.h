@@ -2,8 +2,8 @@
 
 // A numeric property of the table plotted against the atomic number: the model of the plot,
 // separate from its drawing, so that the window can walk its points with the keyboard, list them
-// as a table of values and draw them alike. Values are the table's own, read through the same
-// writing the table's descriptions use, in its units.
+// as a table of values and draw them alike. Values are the table's own numbers
+// (table::NumericValue) in the units its descriptions write, a gas's density in g/cm³.
 
 #include "properties.h"
 
@@ -34,10 +34,6 @@ std::optional<int> GroupOf(int z);
 // Rochow's) Pauling's, which German school books print.
 bool IsTrendProperty(table::PropertyKind kind);
 std::vector<const table::Property*> TrendProperties();
-
-// Element z's value under `property` as a number in the plot's unit, or no value where the table
-// has none (never 0 in its place). Densities of gases, stored in g/l, come in g/cm³.
-std::optional<double> TrendValue(const table::Property& property, int z);
 
 // "Atomradius in Å", "Elektronegativität (Pauling)", "Dichte in g/cm³".
 std::string AxisTitle(const table::Property& property);
