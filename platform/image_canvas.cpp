@@ -1,5 +1,7 @@
 #include "image_canvas.h"
 
+#include "painter_canvas.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -179,6 +181,7 @@ bool HasCanvasPixels(const QImage& image) {
 }
 
 void ImageCanvas::Fill(const Rect& area, Colour colour) {
+    painter_.reset();
     const int left = std::max(area.left, 0);
     const int right = std::min(area.right, image_.width());
     const int top = std::max(area.top, 0);
@@ -194,7 +197,14 @@ void ImageCanvas::Plot(Point p, Colour colour) {
     Fill({p.x, p.y, p.x + 1, p.y + 1}, colour);
 }
 
+void ImageCanvas::DrawShape(const Shape& shape, const ShapePaint& paint) {
+    if (!painter_)
+        painter_.emplace(&image_);
+    PaintShape(*painter_, shape, paint);
+}
+
 void ImageCanvas::DrawText(Point at, std::string_view utf8, const DrawState& state) {
+    painter_.reset();
     const TextCache::Rendered& text = texts_->Get(state, utf8, Scale());
     if (state.brushStyle == Style::Solid)
         Fill({at.x, at.y, at.x + text.width, at.y + text.height}, state.brushColour);

@@ -483,18 +483,19 @@ void TestShells::pictureColoursTheElectrons() {
 void TestShells::worksheetLeavesTheShellsEmpty() {
     const ShellColours colours = ShellColoursOf(Palette::Classic);
     const QImage image = Picture(17, {Palette::Classic, true});
-    // Where the electrons would be, only the circle's rim.
+    // Where the electrons would be, only the circle's black rim, smoothed into grey.
     for (const ElectronDot& dot : ElectronDots(ShellsOf(17).shells, kAtomCentre, true))
-        for (const Point at : {dot.centre, Point{dot.centre.x + 2, dot.centre.y + 2}})
-            QVERIFY(image.pixel(at.x, at.y) == qRgb(255, 255, 255) ||
-                    image.pixel(at.x, at.y) == qRgb(0, 0, 0));
+        for (const Point at : {dot.centre, Point{dot.centre.x + 2, dot.centre.y + 2}}) {
+            const QRgb pixel = image.pixel(at.x, at.y);
+            QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+        }
     int valencePixels = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             valencePixels += image.pixel(x, y) == ToQRgb(colours.valence);
     QCOMPARE(valencePixels, 0);
     // The shells are still there: the K circle's rim left of the nucleus.
-    QCOMPARE(image.pixel(kAtomCentre.x - ShellRadius(1), kAtomCentre.y), qRgb(0, 0, 0));
+    QVERIFY(qGray(image.pixel(kAtomCentre.x - ShellRadius(1), kAtomCentre.y)) < 128);
 }
 
 void TestShells::pictureLabelsShellsAndNucleus() {
@@ -553,13 +554,14 @@ void TestShells::electronDotSymbol() {
         QCOMPARE(blank.pixel(mark.at.x, mark.at.y), qRgb(255, 255, 255));
 }
 
-// At scale 1 a circle's rim is one crisp pixel; at scale 2 the picture is drawn at its size,
-// not enlarged: many 2 x 2 blocks hold two colours, none in the scale-1 picture blown up.
+// At scale 1 a circle's rim at its leftmost point lies in one pixel column, smoothed but no
+// wider; at scale 2 the picture is drawn at its size, not enlarged: many 2 x 2 blocks hold two
+// colours, none in the scale-1 picture blown up, and the rim covers two device columns.
 void TestShells::pictureIsSharpAtScaleOneAndTwo() {
     const QImage one = Picture(26, {});
     QCOMPARE(one.size(), QSize(ShellPictureWidth(26), kPictureHeight));
     const int rim = kAtomCentre.x - ShellRadius(2);
-    QCOMPARE(one.pixel(rim, kAtomCentre.y), qRgb(0, 0, 0));
+    QVERIFY(qGray(one.pixel(rim, kAtomCentre.y)) < 128);
     QCOMPARE(one.pixel(rim - 1, kAtomCentre.y), qRgb(255, 255, 255));
     QCOMPARE(one.pixel(rim + 1, kAtomCentre.y), qRgb(255, 255, 255));
 
@@ -569,9 +571,10 @@ void TestShells::pictureIsSharpAtScaleOneAndTwo() {
     QCOMPARE(testing::MixedBlocks(
                  one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), 2),
              0);
-    QCOMPARE(two.pixel(2 * rim, 2 * kAtomCentre.y), qRgb(0, 0, 0));
-    QCOMPARE(two.pixel(2 * rim + 1, 2 * kAtomCentre.y), qRgb(0, 0, 0));
+    QVERIFY(qGray(two.pixel(2 * rim, 2 * kAtomCentre.y)) < 16);
+    QVERIFY(qGray(two.pixel(2 * rim + 1, 2 * kAtomCentre.y)) < 16);
     QCOMPARE(two.pixel(2 * rim - 1, 2 * kAtomCentre.y), qRgb(255, 255, 255));
+    QVERIFY(qGray(two.pixel(2 * rim + 2, 2 * kAtomCentre.y)) > 240);
 }
 
 QTEST_MAIN(TestShells)
