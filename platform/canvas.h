@@ -57,12 +57,14 @@ struct Stroke {
     double width = 1.0;
     std::vector<double> dashes;
     bool roundEnds = false;
+    friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 
 // A closed shape's stroke and fill, each optional; the stroke is centred on the outline.
 struct ShapePaint {
     std::optional<Stroke> stroke;
     std::optional<Colour> fill;
+    friend bool operator==(const ShapePaint&, const ShapePaint&) = default;
 };
 
 struct DrawState {

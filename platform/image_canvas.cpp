@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace pse::platform {
@@ -198,9 +199,88 @@ void ImageCanvas::Plot(Point p, Colour colour) {
 }
 
 void ImageCanvas::DrawShape(const Shape& shape, const ShapePaint& paint) {
+    if (shape.kind == Shape::Kind::Ellipse && DrawSprite(shape, paint))
+        return;
     if (!painter_)
         painter_.emplace(&image_);
+    // Qt strokes a wide polyline as one outline, which costs several times its segments stroked
+    // one by one. With round ends and an opaque colour the segments cover the same pixels.
+    if (shape.kind == Shape::Kind::Polyline && shape.points.size() > 2 && paint.stroke &&
+        paint.stroke->roundEnds && paint.stroke->dashes.empty()) {
+        for (std::size_t i = 1; i < shape.points.size(); ++i) {
+            Shape segment = shape;
+            segment.points = shape.points.subspan(i - 1, 2);
+            PaintShape(*painter_, segment, paint);
+        }
+        return;
+    }
     PaintShape(*painter_, shape, paint);
+}
+
+bool ImageCanvas::DrawSprite(const Shape& ellipse, const ShapePaint& paint) {
+    // Dots and markers repeat by the hundred and cost Qt as much to render as a long line; a
+    // ring or more kinds of dot than a picture has are drawn directly.
+    constexpr double kMaxSide = 64;
+    constexpr std::size_t kMaxSprites = 32;
+    const double scale = Scale();
+    const double reach = paint.stroke ? paint.stroke->width / 2 : 0;
+    const double halfWidth = (ellipse.radiusX + reach) * scale;
+    const double halfHeight = (ellipse.radiusY + reach) * scale;
+    if (2 * halfWidth > kMaxSide || 2 * halfHeight > kMaxSide)
+        return false;
+    // The sprite's corner on whole device pixels, a pixel of room around the ellipse, so that
+    // it lands on the pixels the ellipse drawn directly would cover.
+    const QPointF centre(ellipse.centre.x * scale, ellipse.centre.y * scale);
+    const QPoint corner(int(std::floor(centre.x() - halfWidth)) - 1,
+                        int(std::floor(centre.y() - halfHeight)) - 1);
+    const PointF within{centre.x() - corner.x(), centre.y() - corner.y()};
+    const auto same = [&](const Sprite& s) {
+        return s.radiusX == ellipse.radiusX && s.radiusY == ellipse.radiusY && s.within == within &&
+               s.paint == paint;
+    };
+    auto found = std::find_if(sprites_.begin(), sprites_.end(), same);
+    if (found == sprites_.end()) {
+        if (sprites_.size() == kMaxSprites)
+            return false;
+        QImage image(int(std::ceil(within.x + halfWidth)) + 1,
+                     int(std::ceil(within.y + halfHeight)) + 1,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setTransform(QTransform(scale, 0, 0, scale, 0, 0));
+            Shape local = ellipse;
+            local.centre = {within.x / scale, within.y / scale};
+            PaintShape(painter, local, paint);
+        }
+        sprites_.push_back({ellipse.radiusX, ellipse.radiusY, within, paint, std::move(image)});
+        found = sprites_.end() - 1;
+    }
+    // Blended straight into the pixels, premultiplied over opaque, on whole device pixels.
+    painter_.reset();
+    const QImage& sprite = found->image;
+    const int top = std::max(corner.y(), 0);
+    const int bottom = std::min(corner.y() + sprite.height(), image_.height());
+    const int left = std::max(corner.x(), 0);
+    const int right = std::min(corner.x() + sprite.width(), image_.width());
+    for (int y = top; y < bottom; ++y) {
+        const auto* over = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - corner.y()));
+        QRgb* target = Row(y);
+        for (int x = left; x < right; ++x) {
+            const QRgb s = over[x - corner.x()];
+            const int keep = 255 - qAlpha(s);
+            if (keep == 255)
+                continue;
+            const QRgb d = target[x];
+            const auto mix = [keep](int source, int under) { // source + under keep / 255
+                const int sum = under * keep + 128;
+                return source + ((sum + (sum >> 8)) >> 8);
+            };
+            target[x] =
+                qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+        }
+    }
+    return true;
 }
 
 void ImageCanvas::DrawText(Point at, std::string_view utf8, const DrawState& state) {

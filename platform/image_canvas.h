@@ -144,6 +144,18 @@ private:
     // open from one shape to the next, as opening one costs about as much as a small shape, and
     // closed before pixels are written directly or the image is handed out.
     mutable std::optional<QPainter> painter_;
+
+    // Small ellipses as rendered once, for the many dots and markers of a picture alike: by
+    // radii, paint and where the centre falls within its device pixel.
+    struct Sprite {
+        double radiusX, radiusY;
+        PointF within; // the centre's offset from its sprite's top-left corner, device pixels
+        ShapePaint paint;
+        QImage image; // device pixels, premultiplied
+    };
+    // Draws a small ellipse from its sprite; false where it is too large to keep.
+    bool DrawSprite(const Shape& ellipse, const ShapePaint& paint);
+    std::vector<Sprite> sprites_;
 };
 
 // Whether `image` holds 32-bit pixels an ImageCanvas can write: (A)RGB32, premultiplied or not.

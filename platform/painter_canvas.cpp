@@ -127,9 +127,15 @@ void PaintShape(QPainter& painter, const Canvas::Shape& shape, const ShapePaint&
     case Canvas::Shape::Kind::Polyline:
         painter.drawPolyline(polygon());
         break;
-    case Canvas::Shape::Kind::Polygon:
-        painter.drawPolygon(polygon(), Qt::WindingFill);
+    case Canvas::Shape::Kind::Polygon: {
+        // As a path: SVG writes a polygon with the even-odd rule whatever the painter is told.
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(polygon());
+        path.closeSubpath();
+        painter.drawPath(path);
         break;
+    }
     case Canvas::Shape::Kind::Ellipse:
         painter.drawEllipse(centre, shape.radiusX, shape.radiusY);
         break;

@@ -32,8 +32,8 @@ private:
 };
 
 // Draws a canvas's smooth shape with `painter` in its coordinates, anti-aliased: lines as
-// polylines, ellipses as ellipses, arcs as paths, so that SVG and PDF hold them as such. Leaves
-// the painter's pen, brush and hints changed.
+// polylines, ellipses as ellipses, polygons and arcs as paths, so that SVG and PDF hold them as
+// such. Leaves the painter's pen, brush and hints changed.
 void PaintShape(QPainter& painter, const Canvas::Shape& shape, const ShapePaint& paint);
 
 } // namespace pse::platform
