@@ -141,8 +141,8 @@ private:
     TextCache ownTexts_;
     TextCache* texts_;
     // Draws the smooth shapes, in logical pixels through the image's device pixel ratio. Kept
-    // open from one shape to the next, as opening one costs about as much as a small shape, and
-    // closed before pixels are written directly or the image is handed out.
+    // open from one shape to the next, as a curve's segments come by the hundred, and closed
+    // before pixels are written directly or the image is handed out.
     mutable std::optional<QPainter> painter_;
 
     // Small ellipses as rendered once, for the many dots and markers of a picture alike: by
