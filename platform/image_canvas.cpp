@@ -204,13 +204,25 @@ void ImageCanvas::DrawShape(const Shape& shape, const ShapePaint& paint) {
     if (!painter_)
         painter_.emplace(&image_);
     // Qt strokes a wide polyline as one outline, which costs several times its segments stroked
-    // one by one. With round ends and an opaque colour the segments cover the same pixels.
-    if (shape.kind == Shape::Kind::Polyline && shape.points.size() > 2 && paint.stroke &&
-        paint.stroke->roundEnds && paint.stroke->dashes.empty()) {
+    // one by one, and its round ends cost more than discs drawn from their kept rendering. With
+    // an opaque colour, segments with flat ends and a disc on every point cover the same pixels,
+    // but for the smoothing of edges where they overlap.
+    if (shape.kind == Shape::Kind::Polyline && paint.stroke && paint.stroke->roundEnds &&
+        paint.stroke->dashes.empty()) {
+        ShapePaint flat = paint;
+        flat.stroke->roundEnds = false;
         for (std::size_t i = 1; i < shape.points.size(); ++i) {
             Shape segment = shape;
             segment.points = shape.points.subspan(i - 1, 2);
-            PaintShape(*painter_, segment, paint);
+            PaintShape(*painter_, segment, flat);
+        }
+        Shape disc;
+        disc.kind = Shape::Kind::Ellipse;
+        disc.radiusX = disc.radiusY = paint.stroke->width / 2;
+        const ShapePaint fill{std::nullopt, paint.stroke->colour};
+        for (const PointF point : shape.points) {
+            disc.centre = point;
+            DrawShape(disc, fill);
         }
         return;
     }
