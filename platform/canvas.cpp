@@ -202,6 +202,96 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
     DrawText({DeviceEdge(x), DeviceEdge(y)}, utf8, state_);
 }
 
+namespace {
+
+// Leaves out a stroke that would not show, so that a canvas receives only what it can draw.
+// Dash lists come out even, as toolkits want them.
+ShapePaint Visible(ShapePaint paint) {
+    if (!paint.stroke)
+        return paint;
+    Stroke& stroke = *paint.stroke;
+    if (!(stroke.width > 0 && std::isfinite(stroke.width))) {
+        paint.stroke.reset();
+        return paint;
+    }
+    std::vector<double>& dashes = stroke.dashes;
+    const bool usable =
+        std::ranges::all_of(dashes, [](double d) { return d >= 0 && std::isfinite(d); }) &&
+        std::ranges::any_of(dashes, [](double d) { return d > 0; });
+    if (!usable)
+        dashes.clear();
+    else if (dashes.size() % 2 == 1) {
+        const std::size_t once = dashes.size();
+        dashes.resize(2 * once);
+        std::copy_n(dashes.begin(), once, dashes.begin() + std::ptrdiff_t(once));
+    }
+    return paint;
+}
+
+bool Drawable(const ShapePaint& paint) {
+    return paint.stroke || paint.fill;
+}
+
+bool PositiveRadii(double radiusX, double radiusY) {
+    return radiusX > 0 && radiusY > 0 && std::isfinite(radiusX) && std::isfinite(radiusY);
+}
+
+} // namespace
+
+void Canvas::Line(PointF from, PointF to, const Stroke& stroke) {
+    const PointF ends[2] = {from, to};
+    Polyline(ends, stroke);
+}
+
+void Canvas::Polyline(std::span<const PointF> points, const Stroke& stroke) {
+    const ShapePaint paint = Visible({stroke, std::nullopt});
+    if (points.size() < 2 || !Drawable(paint))
+        return;
+    Shape shape;
+    shape.points = points;
+    DrawShape(shape, paint);
+}
+
+void Canvas::Polygon(std::span<const PointF> points, const ShapePaint& paint) {
+    const ShapePaint visible = Visible(paint);
+    if (points.size() < 2 || !Drawable(visible))
+        return;
+    Shape shape;
+    shape.kind = Shape::Kind::Polygon;
+    shape.points = points;
+    DrawShape(shape, visible);
+}
+
+void Canvas::EllipseAt(PointF centre, double radiusX, double radiusY, const ShapePaint& paint) {
+    const ShapePaint visible = Visible(paint);
+    if (!PositiveRadii(radiusX, radiusY) || !Drawable(visible))
+        return;
+    Shape shape;
+    shape.kind = Shape::Kind::Ellipse;
+    shape.centre = centre;
+    shape.radiusX = radiusX;
+    shape.radiusY = radiusY;
+    DrawShape(shape, visible);
+}
+
+void Canvas::Arc(PointF centre, double radiusX, double radiusY, double startDegrees,
+                 double spanDegrees, const Stroke& stroke) {
+    const ShapePaint paint = Visible({stroke, std::nullopt});
+    if (!PositiveRadii(radiusX, radiusY) || spanDegrees == 0 || !std::isfinite(spanDegrees) ||
+        !std::isfinite(startDegrees) || !Drawable(paint))
+        return;
+    Shape shape;
+    shape.kind = Shape::Kind::Arc;
+    shape.centre = centre;
+    shape.radiusX = radiusX;
+    shape.radiusY = radiusY;
+    shape.startDegrees = startDegrees;
+    shape.spanDegrees = spanDegrees;
+    DrawShape(shape, paint);
+}
+
+void Canvas::DrawShape(const Shape&, const ShapePaint&) {}
+
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     EllipticShape({x1, y1, x2, y2}, false, {}, {}, state_);
 }

@@ -13,11 +13,20 @@
 // device pixels at 1.25, two at 2. Elliptic rims and pie radii are round(scale) device pixels
 // thick, at least one. Texts are rendered at the device size of their font. At scale 1 device and
 // logical pixels are the same.
+//
+// Beside these pixel rules the canvas draws smooth shapes: lines, polylines, polygons, ellipses
+// and arcs in fractional logical coordinates, anti-aliased on an image and as real paths in SVG,
+// PDF and print. They carry their own stroke and fill and neither read nor change the drawing
+// state. A logical pixel (x, y) covers [x, x + 1) x [y, y + 1): a one-pixel stroke along
+// y + 0.5 covers row y exactly, one two pixels wide along y + 1 rows y and y + 1.
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pse::platform {
 
@@ -29,6 +38,33 @@ struct Point {
     int x = 0;
     int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
+};
+
+// A point in logical pixels, between pixel edges where it has a fraction.
+struct PointF {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PointF&, const PointF&) = default;
+};
+
+// How a smooth shape's outline is drawn. `width` and the dash lengths are logical pixels; the
+// dashes alternate drawn and left out from the start of the line, an odd list repeating as in
+// SVG; an empty list, or one with a negative or no positive length, is solid.
+// Flat ends stop at the end points, as dashes and pixel-exact bars want; round ends and joins
+// reach half the width beyond, as curves want.
+struct Stroke {
+    Colour colour = 0x000000;
+    double width = 1.0;
+    std::vector<double> dashes;
+    bool roundEnds = false;
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+
+// A closed shape's stroke and fill, each optional; the stroke is centred on the outline.
+struct ShapePaint {
+    std::optional<Stroke> stroke;
+    std::optional<Colour> fill;
+    friend bool operator==(const ShapePaint&, const ShapePaint&) = default;
 };
 
 struct DrawState {
@@ -95,6 +131,33 @@ public:
     // colour when the brush is solid, and the text is drawn in the text colour. `utf8` is UTF-8.
     void TextOut(int x, int y, std::string_view utf8);
 
+    // Smooth shapes, anti-aliased, in logical pixels. Angles are degrees counterclockwise on the
+    // screen from the direction to the right, as Pie counts them.
+    void Line(PointF from, PointF to, const Stroke& stroke);
+    // The open line through `points` in order; fewer than two draw nothing.
+    void Polyline(std::span<const PointF> points, const Stroke& stroke);
+    // The closed outline through `points`, filled by the nonzero rule.
+    void Polygon(std::span<const PointF> points, const ShapePaint& paint);
+    void EllipseAt(PointF centre, double radiusX, double radiusY, const ShapePaint& paint);
+    void Circle(PointF centre, double radius, const ShapePaint& paint) {
+        EllipseAt(centre, radius, radius, paint);
+    }
+    // The part of the ellipse from `startDegrees` through `spanDegrees` (negative: clockwise).
+    void Arc(PointF centre, double radiusX, double radiusY, double startDegrees, double spanDegrees,
+             const Stroke& stroke);
+
+    // A smooth shape as a canvas receives it; `points` holds for the call only.
+    struct Shape {
+        enum class Kind { Polyline, Polygon, Ellipse, Arc };
+        Kind kind = Kind::Polyline;
+        std::span<const PointF> points; // Polyline, Polygon
+        PointF centre;                  // Ellipse, Arc
+        double radiusX = 0;
+        double radiusY = 0;
+        double startDegrees = 0; // Arc
+        double spanDegrees = 0;
+    };
+
 protected:
     Canvas() = default;
     // `scale`: device pixels per logical pixel, positive.
@@ -118,6 +181,10 @@ protected:
     // canvas that draws shapes rather than pixels draws the ellipse or sector itself.
     virtual void EllipticShape(const Rect& box, bool sweep, Point start, Point end,
                                const DrawState& state);
+    // Draws a smooth shape, logical coordinates, at least two points, positive radii, a stroke
+    // of positive width or a fill. By default nothing: a canvas that keeps only texts, as a
+    // layout that measures them does, leaves shapes out.
+    virtual void DrawShape(const Shape& shape, const ShapePaint& paint);
 
 private:
     // The device pixels of a logical rectangle.

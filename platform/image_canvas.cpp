@@ -1,9 +1,12 @@
 #include "image_canvas.h"
 
+#include "painter_canvas.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace pse::platform {
@@ -179,6 +182,7 @@ bool HasCanvasPixels(const QImage& image) {
 }
 
 void ImageCanvas::Fill(const Rect& area, Colour colour) {
+    painter_.reset();
     const int left = std::max(area.left, 0);
     const int right = std::min(area.right, image_.width());
     const int top = std::max(area.top, 0);
@@ -194,7 +198,105 @@ void ImageCanvas::Plot(Point p, Colour colour) {
     Fill({p.x, p.y, p.x + 1, p.y + 1}, colour);
 }
 
+void ImageCanvas::DrawShape(const Shape& shape, const ShapePaint& paint) {
+    if (shape.kind == Shape::Kind::Ellipse && DrawSprite(shape, paint))
+        return;
+    if (!painter_)
+        painter_.emplace(&image_);
+    // Qt strokes a wide polyline as one outline, which costs several times its segments stroked
+    // one by one, and its round ends cost more than discs drawn from their kept rendering. With
+    // an opaque colour, segments with flat ends and a disc on every point cover the same pixels,
+    // but for the smoothing of edges where they overlap.
+    if (shape.kind == Shape::Kind::Polyline && paint.stroke && paint.stroke->roundEnds &&
+        paint.stroke->dashes.empty()) {
+        ShapePaint flat = paint;
+        flat.stroke->roundEnds = false;
+        for (std::size_t i = 1; i < shape.points.size(); ++i) {
+            Shape segment = shape;
+            segment.points = shape.points.subspan(i - 1, 2);
+            PaintShape(*painter_, segment, flat);
+        }
+        Shape disc;
+        disc.kind = Shape::Kind::Ellipse;
+        disc.radiusX = disc.radiusY = paint.stroke->width / 2;
+        const ShapePaint fill{std::nullopt, paint.stroke->colour};
+        for (const PointF point : shape.points) {
+            disc.centre = point;
+            DrawShape(disc, fill);
+        }
+        return;
+    }
+    PaintShape(*painter_, shape, paint);
+}
+
+bool ImageCanvas::DrawSprite(const Shape& ellipse, const ShapePaint& paint) {
+    // Dots and markers repeat by the hundred and cost Qt as much to render as a long line; a
+    // ring or more kinds of dot than a picture has are drawn directly.
+    constexpr double kMaxSide = 64;
+    constexpr std::size_t kMaxSprites = 32;
+    const double scale = Scale();
+    const double reach = paint.stroke ? paint.stroke->width / 2 : 0;
+    const double halfWidth = (ellipse.radiusX + reach) * scale;
+    const double halfHeight = (ellipse.radiusY + reach) * scale;
+    if (2 * halfWidth > kMaxSide || 2 * halfHeight > kMaxSide)
+        return false;
+    // The sprite's corner on whole device pixels, a pixel of room around the ellipse, so that
+    // it lands on the pixels the ellipse drawn directly would cover.
+    const QPointF centre(ellipse.centre.x * scale, ellipse.centre.y * scale);
+    const QPoint corner(int(std::floor(centre.x() - halfWidth)) - 1,
+                        int(std::floor(centre.y() - halfHeight)) - 1);
+    const PointF within{centre.x() - corner.x(), centre.y() - corner.y()};
+    const auto same = [&](const Sprite& s) {
+        return s.radiusX == ellipse.radiusX && s.radiusY == ellipse.radiusY && s.within == within &&
+               s.paint == paint;
+    };
+    auto found = std::find_if(sprites_.begin(), sprites_.end(), same);
+    if (found == sprites_.end()) {
+        if (sprites_.size() == kMaxSprites)
+            return false;
+        QImage image(int(std::ceil(within.x + halfWidth)) + 1,
+                     int(std::ceil(within.y + halfHeight)) + 1,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setTransform(QTransform(scale, 0, 0, scale, 0, 0));
+            Shape local = ellipse;
+            local.centre = {within.x / scale, within.y / scale};
+            PaintShape(painter, local, paint);
+        }
+        sprites_.push_back({ellipse.radiusX, ellipse.radiusY, within, paint, std::move(image)});
+        found = sprites_.end() - 1;
+    }
+    // Blended straight into the pixels, premultiplied over opaque, on whole device pixels.
+    painter_.reset();
+    const QImage& sprite = found->image;
+    const int top = std::max(corner.y(), 0);
+    const int bottom = std::min(corner.y() + sprite.height(), image_.height());
+    const int left = std::max(corner.x(), 0);
+    const int right = std::min(corner.x() + sprite.width(), image_.width());
+    for (int y = top; y < bottom; ++y) {
+        const auto* over = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - corner.y()));
+        QRgb* target = Row(y);
+        for (int x = left; x < right; ++x) {
+            const QRgb s = over[x - corner.x()];
+            const int keep = 255 - qAlpha(s);
+            if (keep == 255)
+                continue;
+            const QRgb d = target[x];
+            const auto mix = [keep](int source, int under) { // source + under keep / 255
+                const int sum = under * keep + 128;
+                return source + ((sum + (sum >> 8)) >> 8);
+            };
+            target[x] =
+                qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+        }
+    }
+    return true;
+}
+
 void ImageCanvas::DrawText(Point at, std::string_view utf8, const DrawState& state) {
+    painter_.reset();
     const TextCache::Rendered& text = texts_->Get(state, utf8, Scale());
     if (state.brushStyle == Style::Solid)
         Fill({at.x, at.y, at.x + text.width, at.y + text.height}, state.brushColour);

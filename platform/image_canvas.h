@@ -106,7 +106,8 @@ private:
 
 // An RGB image, made white, of `width` x `height` logical pixels at `scale` device pixels each:
 // DeviceEdge(width) x DeviceEdge(height) pixels, with that device pixel ratio. Fills and lines are
-// exact pixels; texts are drawn anti-aliased in the text colour on their box.
+// exact pixels; texts are drawn anti-aliased in the text colour on their box, smooth shapes
+// anti-aliased at the device's resolution.
 class ImageCanvas final : public Canvas {
 public:
     // `texts` may be shared with other canvases and outlive this one; without it the canvas keeps
@@ -118,12 +119,17 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    const QImage& Image() const { return image_; }
+    // The picture drawn so far.
+    const QImage& Image() const {
+        painter_.reset();
+        return image_;
+    }
 
 protected:
     void Fill(const Rect& area, Colour colour) override;
     void Plot(Point p, Colour colour) override;
     void DrawText(Point at, std::string_view utf8, const DrawState& state) override;
+    void DrawShape(const Shape& shape, const ShapePaint& paint) override;
 
 private:
     QRgb* Row(int y) { return pixels_ + std::ptrdiff_t(y) * stride_; }
@@ -134,6 +140,22 @@ private:
     std::ptrdiff_t stride_ = 0; // pixels from one row to the next
     TextCache ownTexts_;
     TextCache* texts_;
+    // Draws the smooth shapes, in logical pixels through the image's device pixel ratio. Kept
+    // open from one shape to the next, as a curve's segments come by the hundred, and closed
+    // before pixels are written directly or the image is handed out.
+    mutable std::optional<QPainter> painter_;
+
+    // Small ellipses as rendered once, for the many dots and markers of a picture alike: by
+    // radii, paint and where the centre falls within its device pixel.
+    struct Sprite {
+        double radiusX, radiusY;
+        PointF within; // the centre's offset from its sprite's top-left corner, device pixels
+        ShapePaint paint;
+        QImage image; // device pixels, premultiplied
+    };
+    // Draws a small ellipse from its sprite; false where it is too large to keep.
+    bool DrawSprite(const Shape& ellipse, const ShapePaint& paint);
+    std::vector<Sprite> sprites_;
 };
 
 // Whether `image` holds 32-bit pixels an ImageCanvas can write: (A)RGB32, premultiplied or not.

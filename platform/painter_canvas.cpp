@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,73 @@ void PainterCanvas::EllipticShape(const Rect& box, bool sweep, Point start, Poin
     else
         painter_.drawPie(rim, int(std::lround(from * 16)), int(std::lround(span * 16)));
     painter_.restore();
+}
+
+// Without saving the painter's state: SVG then writes a group of attributes only where pen or
+// brush change, not two for every shape.
+void PainterCanvas::DrawShape(const Shape& shape, const ShapePaint& paint) {
+    PaintShape(painter_, shape, paint);
+}
+
+// Pen, brush and hint are set only where they change, as every change costs SVG a group.
+void PaintShape(QPainter& painter, const Canvas::Shape& shape, const ShapePaint& paint) {
+    if (!painter.testRenderHint(QPainter::Antialiasing))
+        painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::NoPen);
+    if (paint.stroke) {
+        const Stroke& stroke = *paint.stroke;
+        pen = QPen(ToQColor(stroke.colour), stroke.width, Qt::SolidLine,
+                   stroke.roundEnds ? Qt::RoundCap : Qt::FlatCap,
+                   stroke.roundEnds ? Qt::RoundJoin : Qt::MiterJoin);
+        if (!stroke.dashes.empty()) {
+            QList<qreal> pattern; // Qt counts dashes in pen widths
+            for (const double dash : stroke.dashes)
+                pattern << dash / stroke.width;
+            pen.setDashPattern(pattern);
+        }
+    }
+    if (painter.pen() != pen)
+        painter.setPen(pen);
+    const QBrush brush = paint.fill ? QBrush(ToQColor(*paint.fill)) : QBrush(Qt::NoBrush);
+    if (painter.brush() != brush)
+        painter.setBrush(brush);
+
+    const auto polygon = [&shape] {
+        QPolygonF points;
+        points.reserve(qsizetype(shape.points.size()));
+        for (const PointF p : shape.points)
+            points << QPointF(p.x, p.y);
+        return points;
+    };
+    const QPointF centre(shape.centre.x, shape.centre.y);
+    switch (shape.kind) {
+    case Canvas::Shape::Kind::Polyline:
+        painter.drawPolyline(polygon());
+        break;
+    case Canvas::Shape::Kind::Polygon: {
+        // As a path: SVG writes a polygon with the even-odd rule whatever the painter is told.
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(polygon());
+        path.closeSubpath();
+        painter.drawPath(path);
+        break;
+    }
+    case Canvas::Shape::Kind::Ellipse:
+        painter.drawEllipse(centre, shape.radiusX, shape.radiusY);
+        break;
+    case Canvas::Shape::Kind::Arc: {
+        const QRectF box(centre.x() - shape.radiusX, centre.y() - shape.radiusY, 2 * shape.radiusX,
+                         2 * shape.radiusY);
+        QPainterPath path;
+        path.arcMoveTo(box, shape.startDegrees);
+        path.arcTo(box, shape.startDegrees, shape.spanDegrees);
+        if (painter.brush().style() != Qt::NoBrush) // an arc is open: only its stroke
+            painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        break;
+    }
+    }
 }
 
 } // namespace pse::platform

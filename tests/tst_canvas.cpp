@@ -1,11 +1,18 @@
 // Pixel rules of the drawing layer on a small image.
 #include "image_canvas.h"
 #include "paint_box.h"
+#include "painter_canvas.h"
+#include "recording_canvas.h"
 
+#include <QBuffer>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgGenerator>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 using namespace pse::platform;
 
@@ -18,7 +25,75 @@ QRgb At(ImageCanvas& canvas, int x, int y) {
     return canvas.Image().pixel(x, y);
 }
 
+// Smooth shapes of the tests, each on an 80 x 80 canvas.
+enum class Smooth { Line, Polyline, Polygon, Circle, LargeCircle, Ellipse, Arc, Dashed };
+
+constexpr Colour kShapeColour = 0xFF0000; // blue
+const Stroke kThin{kShapeColour, 1.0, {}, false};
+
+void DrawSmooth(Canvas& canvas, Smooth shape) {
+    switch (shape) {
+    case Smooth::Line:
+        canvas.Line({5, 5}, {35, 25}, {kShapeColour, 2.0, {}, false});
+        break;
+    case Smooth::Polyline: {
+        const PointF vee[] = {{5, 30}, {20, 8}, {35, 30}};
+        canvas.Polyline(vee, {kShapeColour, 3.0, {}, true});
+        break;
+    }
+    case Smooth::Polygon: {
+        const PointF triangle[] = {{5, 35}, {20, 5}, {35, 35}};
+        canvas.Polygon(triangle, {kThin, kShapeColour});
+        break;
+    }
+    case Smooth::Circle:
+        canvas.Circle({20, 20}, 12, {Stroke{kShapeColour, 2.0, {}, false}, std::nullopt});
+        break;
+    case Smooth::LargeCircle:
+        canvas.Circle({40, 40}, 35, {Stroke{kShapeColour, 2.0, {}, false}, std::nullopt});
+        break;
+    case Smooth::Ellipse:
+        canvas.EllipseAt({20, 20}, 15, 8, {std::nullopt, kShapeColour});
+        break;
+    case Smooth::Arc: // the quarter from the right upwards
+        canvas.Arc({20, 20}, 12, 12, 0, 90, {kShapeColour, 2.0, {}, false});
+        break;
+    case Smooth::Dashed:
+        canvas.Line({2, 20.5}, {38, 20.5}, {kShapeColour, 1.0, {4, 4}, false});
+        break;
+    }
+}
+
+// Whether a pixel is the shape's colour, give or take the rounding of full coverage.
+bool IsShapeColour(QRgb pixel) {
+    const QRgb colour = ToQRgb(kShapeColour);
+    return std::abs(qRed(pixel) - qRed(colour)) <= 4 &&
+           std::abs(qGreen(pixel) - qGreen(colour)) <= 4 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= 4;
+}
+
+// The device pixel that holds logical point `p`.
+QRgb PixelAt(const QImage& image, QPointF p, double scale) {
+    return image.pixel(int(p.x() * scale), int(p.y() * scale));
+}
+
+QByteArray SvgOf(const std::function<void(Canvas&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(80, 80));
+    svg.setViewBox(QRect(0, 0, 80, 80));
+    QPainter painter(&svg);
+    PainterCanvas canvas(painter, 80, 80);
+    draw(canvas);
+    painter.end();
+    return bytes;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Smooth)
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -47,6 +122,15 @@ private slots:
     void devicePixels();
     void surfacePaintsInPlaceWherePossible_data();
     void surfacePaintsInPlaceWherePossible();
+    void smoothShapesOnAnImage_data();
+    void smoothShapesOnAnImage();
+    void smallEllipsesMatchQtsOwn_data();
+    void smallEllipsesMatchQtsOwn();
+    void shapesAndFillsKeepTheirOrder();
+    void smoothShapesAreVectorsInSvg_data();
+    void smoothShapesAreVectorsInSvg();
+    void shapesThatCannotShowAreLeftOut_data();
+    void shapesThatCannotShowAreLeftOut();
 };
 
 void TestCanvas::startsWhiteWithDefaultState() {
@@ -440,6 +524,258 @@ void TestCanvas::surfacePaintsInPlaceWherePossible() {
     QCOMPARE(picture.pixel(6, 4), qRgb(0, 0, 255));
     QCOMPARE(picture.pixel(24, 12), kBlack);
     QCOMPARE(picture.pixel(25, 12), qRgb(255, 0, 0));
+}
+
+// Each shape at scale 1 and 2: covered where it runs, white where it leaves a gap, smoothed at its
+// slanted or curved edges (or crisp where it has none), and nothing beyond its extent.
+void TestCanvas::smoothShapesOnAnImage_data() {
+    QTest::addColumn<Smooth>("shape");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("on");    // a logical point it covers
+    QTest::addColumn<QPointF>("off");   // one within its extent it leaves white
+    QTest::addColumn<QRectF>("extent"); // logical, by its geometry and stroke width
+    QTest::addColumn<bool>("smoothed"); // partly covered pixels at its edges
+    struct Row {
+        const char* name;
+        Smooth shape;
+        QPointF on, off;
+        QRectF extent;
+        bool smoothed;
+    };
+    const Row rows[] = {
+        {"slanted line", Smooth::Line, {20.5, 15.5}, {30, 10}, {4, 4, 32, 22}, true},
+        {"polyline, round ends",
+         Smooth::Polyline,
+         {12.5, 19.5},
+         {20, 25},
+         {3.5, 6.5, 33, 25},
+         true},
+        {"filled polygon", Smooth::Polygon, {20, 25}, {8, 8}, {3, 3, 34, 33}, true},
+        {"ring", Smooth::Circle, {8, 20}, {20, 20}, {7, 7, 26, 26}, true},
+        {"large ring", Smooth::LargeCircle, {5, 40}, {40, 40}, {4, 4, 72, 72}, true},
+        {"filled ellipse", Smooth::Ellipse, {20, 20}, {20, 10}, {5, 12, 30, 16}, true},
+        {"arc", Smooth::Arc, {28.2, 11.8}, {8, 20}, {20, 7, 13, 13}, true},
+        {"dashed line", Smooth::Dashed, {3, 20.5}, {7, 20.5}, {2, 20, 36, 1}, false},
+    };
+    for (const Row& row : rows)
+        for (const double scale : {1.0, 2.0})
+            QTest::addRow("%s, scale %g", row.name, scale)
+                << row.shape << scale << row.on << row.off << row.extent << row.smoothed;
+}
+
+void TestCanvas::smoothShapesOnAnImage() {
+    QFETCH(Smooth, shape);
+    QFETCH(double, scale);
+    QFETCH(QPointF, on);
+    QFETCH(QPointF, off);
+    QFETCH(QRectF, extent);
+    QFETCH(bool, smoothed);
+    ImageCanvas canvas(80, 80, nullptr, scale);
+    DrawSmooth(canvas, shape);
+    const QImage& image = canvas.Image();
+    QVERIFY(IsShapeColour(PixelAt(image, on, scale)));
+    QCOMPARE(PixelAt(image, off, scale), kWhite);
+
+    // The device pixels wholly beyond the extent stay white.
+    const QRectF device(extent.topLeft() * scale, extent.size() * scale);
+    const QRect inside = device.toAlignedRect();
+    int partial = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!inside.contains(x, y))
+                QVERIFY2(pixel == kWhite, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            partial += pixel != kWhite && pixel != (ToQRgb(kShapeColour) | 0xFF000000);
+        }
+    QCOMPARE(partial > 0, smoothed);
+}
+
+// Dots and markers drawn from a kept rendering land where Qt draws them itself, at any scale
+// and wherever the centre falls within a pixel; a second dot of the same kind, from the same
+// rendering, as well.
+void TestCanvas::smallEllipsesMatchQtsOwn_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("centre");
+    QTest::newRow("pixel centre") << 1.0 << QPointF(10.5, 12.5);
+    QTest::newRow("pixel corner") << 1.0 << QPointF(10, 12);
+    QTest::newRow("scale 1.25") << 1.25 << QPointF(10.5, 12.5);
+    QTest::newRow("scale 2, between") << 2.0 << QPointF(10.3, 12.7);
+    QTest::newRow("scale 3") << 3.0 << QPointF(10.5, 12.5);
+}
+
+void TestCanvas::smallEllipsesMatchQtsOwn() {
+    QFETCH(double, scale);
+    QFETCH(QPointF, centre);
+    const ShapePaint dot{kThin, 0x0000FF};
+    const QPointF next = centre + QPointF(13, 5);
+    ImageCanvas canvas(40, 30, nullptr, scale);
+    for (const QPointF at : {centre, next})
+        canvas.EllipseAt({at.x(), at.y()}, 4, 3, dot);
+
+    QImage expected(canvas.Image().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    expected.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgb(ToQRgb(kShapeColour)), 1.0));
+        painter.setBrush(QColor(Qt::red));
+        for (const QPointF at : {centre, next})
+            painter.drawEllipse(at, 4, 3);
+    }
+    const QImage& image = canvas.Image();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y), b = expected.pixel(x, y);
+            QVERIFY2(std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+                         std::abs(qBlue(a) - qBlue(b)) <= 2,
+                     qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            drawn += a != kWhite;
+        }
+    QVERIFY(drawn > 2 * 20 * scale * scale);
+}
+
+// Pixel fills and texts written straight into the image and smooth shapes drawn through a
+// painter cover one another in the order they are drawn.
+void TestCanvas::shapesAndFillsKeepTheirOrder() {
+    ImageCanvas canvas(40, 20);
+    canvas.SetPenStyle(Style::Clear);
+    canvas.Circle({10, 10}, 8, {std::nullopt, 0x0000FF}); // red
+    canvas.SetBrushColour(0x00FF00);                      // green, over the circle's right half
+    canvas.Rectangle(10, 0, 40, 20);
+    canvas.Circle({30, 10}, 8, {std::nullopt, 0x0000FF}); // red over green
+    QCOMPARE(At(canvas, 6, 10), QRgb(0xFFFF0000));
+    QCOMPARE(At(canvas, 14, 10), QRgb(0xFF00FF00));
+    QCOMPARE(At(canvas, 30, 10), QRgb(0xFFFF0000));
+    canvas.Rectangle(28, 8, 32, 12); // and green again over that
+    QCOMPARE(At(canvas, 30, 10), QRgb(0xFF00FF00));
+    QCOMPARE(At(canvas, 34, 10), QRgb(0xFFFF0000));
+}
+
+// On a vector canvas each shape is one element of its kind, not a flood of pixel rectangles.
+void TestCanvas::smoothShapesAreVectorsInSvg_data() {
+    QTest::addColumn<Smooth>("shape");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("value"); // how it starts
+    QTest::newRow("line") << Smooth::Line << "polyline"
+                          << "points"
+                          << "5,5 35,25 ";
+    QTest::newRow("polyline") << Smooth::Polyline << "polyline"
+                              << "points"
+                              << "5,30 20,8 35,30 ";
+    QTest::newRow("polygon") << Smooth::Polygon << "path"
+                             << "fill-rule"
+                             << "nonzero";
+    QTest::newRow("circle") << Smooth::Circle << "circle"
+                            << "r"
+                            << "12";
+    QTest::newRow("ellipse") << Smooth::Ellipse << "ellipse"
+                             << "rx"
+                             << "15";
+    QTest::newRow("arc") << Smooth::Arc << "path"
+                         << "d"
+                         << "M32,20 C";
+    QTest::newRow("dashed") << Smooth::Dashed << "polyline"
+                            << "points"
+                            << "2,20.5 38,20.5 ";
+}
+
+void TestCanvas::smoothShapesAreVectorsInSvg() {
+    QFETCH(Smooth, shape);
+    QFETCH(QString, element);
+    QFETCH(QString, attribute);
+    QFETCH(QString, value);
+    QXmlStreamReader svg(SvgOf([shape](Canvas& canvas) { DrawSmooth(canvas, shape); }));
+    int found = 0, others = 0;
+    QStringList dashes;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = svg.attributes();
+        if (attributes.hasAttribute("stroke-dasharray"))
+            dashes << attributes.value("stroke-dasharray").toString();
+        if (svg.name() == element) {
+            ++found;
+            QVERIFY2(attributes.value(attribute).startsWith(value),
+                     qPrintable(attributes.value(attribute).toString()));
+        } else if (svg.name() != u"svg" && svg.name() != u"g" && svg.name() != u"title" &&
+                   svg.name() != u"desc" && svg.name() != u"defs") {
+            ++others;
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(found, 1);
+    QCOMPARE(others, 0);
+    QCOMPARE(dashes.contains("4,4"), shape == Smooth::Dashed);
+}
+
+// What could not show reaches no canvas; an odd dash list reaches it repeated, as SVG reads one.
+void TestCanvas::shapesThatCannotShowAreLeftOut_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<QList<double>>("dashes");
+    const auto row = [](const char* name, int shape, int drawn, QList<double> dashes = {}) {
+        QTest::newRow(name) << shape << drawn << dashes;
+    };
+    row("one point", 0, 0);
+    row("stroke of no width", 1, 0);
+    row("ellipse of no height", 2, 0);
+    row("arc of no span", 3, 0);
+    row("neither stroke nor fill", 4, 0);
+    row("no width but a fill", 5, 1);
+    row("odd dashes", 6, 1, {1, 2, 3, 1, 2, 3});
+    row("negative dash: solid", 7, 1);
+    row("no length drawn: solid", 8, 1);
+}
+
+void TestCanvas::shapesThatCannotShowAreLeftOut() {
+    QFETCH(int, shape);
+    QFETCH(int, drawn);
+    QFETCH(QList<double>, dashes);
+    pse::testing::RecordingCanvas canvas(80, 80);
+    const PointF one[] = {{1, 1}};
+    const PointF two[] = {{1, 1}, {5, 5}};
+    const auto line = [&](std::vector<double> pattern) {
+        canvas.Line({1, 1}, {5, 5}, {kShapeColour, 1.0, std::move(pattern), false});
+    };
+    switch (shape) {
+    case 0:
+        canvas.Polyline(one, kThin);
+        break;
+    case 1:
+        canvas.Polyline(two, {kShapeColour, 0.0, {}, false});
+        break;
+    case 2:
+        canvas.EllipseAt({5, 5}, 3, 0, {kThin, std::nullopt});
+        break;
+    case 3:
+        canvas.Arc({5, 5}, 3, 3, 45, 0, kThin);
+        break;
+    case 4:
+        canvas.Polygon(two, {});
+        break;
+    case 5:
+        canvas.Circle({5, 5}, 3, {Stroke{kShapeColour, 0.0, {}, false}, kShapeColour});
+        break;
+    case 6:
+        line({1, 2, 3});
+        break;
+    case 7:
+        line({2, -1});
+        break;
+    case 8:
+        line({0, 0});
+        break;
+    }
+    QCOMPARE(int(canvas.shapes.size()), drawn);
+    if (drawn == 0)
+        return;
+    const ShapePaint& paint = canvas.shapes.front().paint;
+    QCOMPARE(paint.stroke.has_value(), shape != 5);
+    if (paint.stroke)
+        QCOMPARE(QList<double>(paint.stroke->dashes.begin(), paint.stroke->dashes.end()), dashes);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -117,7 +117,7 @@ class RecordingCanvas : public platform::Canvas {
 public:
     int Width() const override { return 871; }
     int Height() const override { return 410; }
-    int drawn = 0; // pixels, fills and texts put down
+    int drawn = 0; // pixels, fills, texts and shapes put down
 
 protected:
     void Fill(const Rect&, platform::Colour) override { ++drawn; }
@@ -125,6 +125,7 @@ protected:
     void DrawText(platform::Point, std::string_view, const platform::DrawState&) override {
         ++drawn;
     }
+    void DrawShape(const Shape&, const platform::ShapePaint&) override { ++drawn; }
 };
 
 } // namespace

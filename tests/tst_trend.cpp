@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "recording_canvas.h"
 #include "string_tables.h"
+#include "svg_picture.h"
 #include "trend.h"
 #include "trend_plot.h"
 
@@ -92,6 +93,8 @@ private slots:
     void worksheetHasNoCurve();
     void noblegasesAreMarked();
     void pictureIsSharpAtScaleOneAndTwo();
+    void svgDrawsTheCurveAsLines_data();
+    void svgDrawsTheCurveAsLines();
 };
 
 void TestTrend::valuesAreTheTablesOwn_data() {
@@ -394,6 +397,49 @@ void TestTrend::pictureIsSharpAtScaleOneAndTwo() {
     QCOMPARE(testing::MixedBlocks(
                  one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), 2),
              0);
+}
+
+void TestTrend::svgDrawsTheCurveAsLines_data() {
+    QTest::addColumn<P>("kind");
+    QTest::addColumn<TrendSelection>("selection");
+    QTest::newRow("atomic radius") << P::AtomicRadius << TrendSelection{};
+    QTest::newRow("electronegativity") << P::Electronegativity << TrendSelection{};
+    QTest::newRow("abundance, with gaps") << P::CrustalAbundance << TrendSelection{};
+    QTest::newRow("group 1") << P::IonisationEnergy << TrendSelection::Group(1);
+}
+
+// As SVG the plot is well-formed and small: each joined run of the curve one line, each point a
+// circle, each noble gas's dashed line one line, the grid and axes as rectangles of their own.
+void TestTrend::svgDrawsTheCurveAsLines() {
+    QFETCH(P, kind);
+    QFETCH(TrendSelection, selection);
+    const TrendPlot plot = BuildTrend(kind, selection);
+    const QByteArray svg = testing::SvgPicture(
+        plot.width, plot.height, [&plot](platform::Canvas& c) { DrawTrend(c, plot); });
+    QVERIFY2(svg.size() < 60'000, qPrintable(QString::number(svg.size())));
+    const QMap<QString, int> elements = testing::SvgElements(svg);
+    QVERIFY(!elements.isEmpty());
+
+    int runs = 0, dots = 0, dashedLines = 0, squares = 0;
+    for (std::size_t i = 0; i < plot.points.size(); ++i) {
+        const TrendPoint& point = plot.points[i];
+        const bool joinedBefore = i > 0 && Joined(plot, plot.points[i - 1], point);
+        const bool joinedAfter =
+            i + 1 < plot.points.size() && Joined(plot, point, plot.points[i + 1]);
+        runs += joinedAfter && !joinedBefore;
+        if (point.value) {
+            dots += !point.nobleGas;
+            squares += point.nobleGas;
+        }
+        dashedLines += point.nobleGas && selection.kind != TrendSelection::Kind::Group;
+    }
+    QVERIFY(runs > 0);
+    QCOMPARE(elements.value("polyline"), runs + dashedLines);
+    QCOMPARE(elements.value("circle"), dots);
+    // The ground, two rectangles per tick, the axes and ticks, and a noble gas's square of five
+    // (outline and inside): well short of a rectangle per pixel.
+    QVERIFY(elements.value("rect") <=
+            1 + 2 * int(plot.valueAxis.ticks.size()) + 2 + int(plot.zTicks.size()) + 5 * squares);
 }
 
 QTEST_MAIN(TestTrend)

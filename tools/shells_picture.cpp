@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace pse::tools {
@@ -29,49 +30,20 @@ constexpr int kLewisGap = 10;     // between the symbol's box and its electrons
 constexpr std::size_t kReasonColumns = 44;
 constexpr int kSymbolHalfHeight = 22; // of the symbol's box at 28 pt
 
-void Disc(Canvas& canvas, Point centre, int radius) {
-    canvas.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius + 1,
-                   centre.y + radius + 1);
+// Shapes centred on a pixel's centre, so that at scale 1 they lie as the pixel rules drew them:
+// a circle of radius r through the middle of the pixels r to either side.
+platform::PointF CentreOf(Point pixel) {
+    return {pixel.x + 0.5, pixel.y + 0.5};
 }
 
-// Shell circles one pixel wide as closed lines of short chords, a quarter-circle being a whole
-// number of them so that top, bottom and sides are exact. A canvas classifies every pixel of an
-// ellipse's box, which for the outer shells costs more than the whole table's pass.
-// The first quadrant's points of a ring, clockwise from straight up; the others by symmetry.
-std::vector<Point> QuadrantOf(int radius) {
-    const int quarter = std::max(4, int(std::lround(std::numbers::pi * radius / 6)));
-    std::vector<Point> offsets(std::size_t(quarter) + 1);
-    for (int i = 0; i <= quarter; ++i) {
-        const double angle = std::numbers::pi / 2 * i / quarter;
-        offsets[std::size_t(i)] = {int(std::lround(radius * std::sin(angle))),
-                                   -int(std::lround(radius * std::cos(angle)))};
-    }
-    return offsets;
+// A dot with a one-pixel black rim, 2 radius + 1 pixels across.
+void Disc(Canvas& canvas, Point centre, int radius, Colour fill) {
+    canvas.Circle(CentreOf(centre), radius, {platform::Stroke{}, fill});
 }
 
-// Shell n's quadrant, computed once.
-const std::vector<Point>& ShellQuadrant(int n) {
-    static const std::array<std::vector<Point>, kShellCount> quadrants = [] {
-        std::array<std::vector<Point>, kShellCount> all;
-        for (int shell = 1; shell <= kShellCount; ++shell)
-            all[std::size_t(shell - 1)] = QuadrantOf(ShellRadius(shell));
-        return all;
-    }();
-    return quadrants[std::size_t(n - 1)];
-}
-
+// Shell n's circle, one pixel wide.
 void Ring(Canvas& canvas, Point centre, int n) {
-    const std::vector<Point>& quadrant = ShellQuadrant(n);
-    canvas.MoveTo(centre.x, centre.y - ShellRadius(n));
-    for (int turn = 0; turn < 4; ++turn)
-        for (std::size_t i = 1; i < quadrant.size(); ++i) {
-            const Point o = quadrant[i];
-            const Point turned = turn == 0   ? o
-                                 : turn == 1 ? Point{-o.y, o.x}
-                                 : turn == 2 ? Point{-o.x, -o.y}
-                                             : Point{o.y, -o.x};
-            canvas.LineTo(centre.x + turned.x, centre.y + turned.y);
-        }
+    canvas.Circle(CentreOf(centre), ShellRadius(n), {platform::Stroke{}, std::nullopt});
 }
 
 void CentredText(Canvas& canvas, int centreX, int y, std::string_view text, int points) {
@@ -109,13 +81,9 @@ void DrawModel(Canvas& canvas, int left, int protons, const ShellCounts& shells,
         if (shells[std::size_t(n - 1)] > 0)
             outermost = n;
 
-    canvas.SetPenStyle(Style::Solid);
-    canvas.SetPenColour(0x000000);
-    canvas.SetBrushStyle(Style::Clear);
     for (int n = 1; n <= outermost; ++n)
         Ring(canvas, centre, n);
-    canvas.SetBrushColour(colours.nucleus);
-    Disc(canvas, centre, kNucleusRadius);
+    Disc(canvas, centre, kNucleusRadius, colours.nucleus);
 
     canvas.SetBrushStyle(Style::Clear);
     CentredText(canvas, centre.x, centre.y - 7, "+" + std::to_string(protons), kLabelPoints);
@@ -127,10 +95,9 @@ void DrawModel(Canvas& canvas, int left, int protons, const ShellCounts& shells,
 
     if (options.blank)
         return;
-    for (const ElectronDot& dot : ElectronDots(shells, centre, markOuter)) {
-        canvas.SetBrushColour(dot.valence ? colours.valence : colours.core);
-        Disc(canvas, dot.centre, dot.valence ? kValenceDotRadius : kCoreDotRadius);
-    }
+    for (const ElectronDot& dot : ElectronDots(shells, centre, markOuter))
+        Disc(canvas, dot.centre, dot.valence ? kValenceDotRadius : kCoreDotRadius,
+             dot.valence ? colours.valence : colours.core);
     canvas.SetBrushStyle(Style::Clear);
     CentredText(canvas, centre.x, kCaptionY, ShellList(shells), kLabelPoints + 2);
 }
@@ -153,23 +120,19 @@ void DrawLewis(Canvas& canvas, int left, int z, const ShellPictureOptions& optio
         return;
 
     const ShellColours colours = ShellColoursOf(options.palette);
-    canvas.SetPenColour(0x000000);
+    // A pair's line is two pixels thick, so that it reads as a line beside the dots: the pixel
+    // row or column of the mark and the next one, kLewisPairHalf pixels to either side.
+    const platform::Stroke bar{0x000000, 2.0, {}, false};
     for (const LewisMark& mark : LewisMarks(z, left)) {
-        if (mark.pair) {
-            // Two pixels thick, so that it reads as a line beside the dots.
-            for (int offset = 0; offset < 2; ++offset) {
-                if (mark.vertical) {
-                    canvas.MoveTo(mark.at.x + offset, mark.at.y - kLewisPairHalf);
-                    canvas.LineTo(mark.at.x + offset, mark.at.y + kLewisPairHalf);
-                } else {
-                    canvas.MoveTo(mark.at.x - kLewisPairHalf, mark.at.y + offset);
-                    canvas.LineTo(mark.at.x + kLewisPairHalf, mark.at.y + offset);
-                }
-            }
-        } else {
-            canvas.SetBrushColour(colours.valence);
-            Disc(canvas, mark.at, kLewisDotRadius);
+        if (!mark.pair) {
+            Disc(canvas, mark.at, kLewisDotRadius, colours.valence);
+            continue;
         }
+        const double x = mark.at.x, y = mark.at.y;
+        if (mark.vertical)
+            canvas.Line({x + 1, y - kLewisPairHalf}, {x + 1, y + kLewisPairHalf}, bar);
+        else
+            canvas.Line({x - kLewisPairHalf, y + 1}, {x + kLewisPairHalf, y + 1}, bar);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shells_picture.h"
 
 #include <string>
+#include <vector>
 
 namespace pse::tools {
 namespace {
@@ -16,12 +17,9 @@ constexpr int kLabelPoints = 8;
 constexpr int kTickLength = 5;
 constexpr int kLabelHeight = 11; // the line height at 8 pt
 
-// A line two pixels thick, so that the curve stands out from the one-pixel grid.
-void ThickLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-    canvas.MoveTo(x1, y1 + 1);
-    canvas.LineTo(x2, y2 + 1);
+// Shapes through pixel centres, so that at scale 1 they lie as the pixel rules drew them.
+platform::PointF CentreOf(int x, int y) {
+    return {x + 0.5, y + 0.5};
 }
 
 void DrawAxes(Canvas& canvas, const TrendPlot& plot, const TrendColours& colours) {
@@ -41,13 +39,9 @@ void DrawAxes(Canvas& canvas, const TrendPlot& plot, const TrendColours& colours
     // The noble gases close the periods: a line marks each in a plot of all elements or a period.
     if (plot.selection.kind != TrendSelection::Kind::Group)
         for (const TrendPoint& point : plot.points)
-            if (point.nobleGas) {
-                canvas.SetPenColour(colours.grid);
-                for (int y = area.top; y < area.bottom; y += 6) {
-                    canvas.MoveTo(point.x, y);
-                    canvas.LineTo(point.x, std::min(y + 3, area.bottom));
-                }
-            }
+            if (point.nobleGas) // dashes of three pixels, three apart, from the top
+                canvas.Line({point.x + 0.5, double(area.top)}, {point.x + 0.5, double(area.bottom)},
+                            {colours.grid, 1.0, {3.0, 3.0}, false});
 
     canvas.SetPenColour(0x000000);
     canvas.MoveTo(area.left, area.top);
@@ -79,13 +73,20 @@ void DrawAxes(Canvas& canvas, const TrendPlot& plot, const TrendColours& colours
 }
 
 void DrawCurve(Canvas& canvas, const TrendPlot& plot, const TrendColours& colours) {
-    canvas.SetPenColour(colours.curve);
-    for (std::size_t i = 1; i < plot.points.size(); ++i) {
-        const TrendPoint& a = plot.points[i - 1];
-        const TrendPoint& b = plot.points[i];
-        if (Joined(plot, a, b))
-            ThickLine(canvas, a.x, a.y, b.x, b.y);
+    // Each run of joined points as one line two pixels thick, so that the curve stands out from
+    // the one-pixel grid: through the rows of the points and the ones below.
+    const platform::Stroke line{colours.curve, 2.0, {}, true};
+    std::vector<platform::PointF> run;
+    for (std::size_t i = 0; i < plot.points.size(); ++i) {
+        const TrendPoint& point = plot.points[i];
+        if (i > 0 && !Joined(plot, plot.points[i - 1], point)) {
+            canvas.Polyline(run, line);
+            run.clear();
+        }
+        run.push_back({point.x + 0.5, point.y + 1.0});
     }
+    canvas.Polyline(run, line);
+
     canvas.SetPenColour(0x000000);
     for (const TrendPoint& point : plot.points) {
         if (!point.value)
@@ -95,8 +96,7 @@ void DrawCurve(Canvas& canvas, const TrendPlot& plot, const TrendColours& colour
             canvas.SetBrushColour(colours.nobleGas);
             canvas.Rectangle(point.x - r - 1, point.y - r - 1, point.x + r + 2, point.y + r + 2);
         } else {
-            canvas.SetBrushColour(colours.curve);
-            canvas.Ellipse(point.x - r, point.y - r, point.x + r + 1, point.y + r + 1);
+            canvas.Circle(CentreOf(point.x, point.y), r, {platform::Stroke{}, colours.curve});
         }
     }
     // A period's or group's points carry their symbols beside them.
