@@ -37,6 +37,11 @@ platform::PointF CentreOf(Point pixel) {
 }
 
 // A dot with a one-pixel black rim, 2 radius + 1 pixels across.
+// Schoolbooks draw the electron-dot symbol for the main groups only.
+bool HasLewisSymbol(int z) {
+    return data::IsMainGroup(z) && data::GroupNumber(z) >= 1;
+}
+
 void Disc(Canvas& canvas, Point centre, int radius, Colour fill) {
     canvas.Circle(CentreOf(centre), radius, {platform::Stroke{}, fill});
 }
@@ -108,8 +113,7 @@ void DrawLewis(Canvas& canvas, int left, int z, const ShellPictureOptions& optio
     const int centreX = left + kLewisWidth / 2;
     canvas.SetBrushStyle(Style::Clear);
     CentredText(canvas, centreX, kTitleY + 4, "Elektronenschreibweise", kLabelPoints);
-    const int group = data::GroupCode(z);
-    if (group < 1 || group > 8) {
+    if (!HasLewisSymbol(z)) {
         CentredText(canvas, centreX, kModelCentreY - 16, "nur für Haupt-", kLabelPoints);
         CentredText(canvas, centreX, kModelCentreY, "gruppenelemente", kLabelPoints);
         return;
@@ -180,8 +184,7 @@ std::vector<ElectronDot> ElectronDots(const ShellCounts& shells, Point centre, b
 }
 
 std::vector<LewisMark> LewisMarks(int z, int left) {
-    const int group = data::GroupCode(z);
-    if (group < 1 || group > 8)
+    if (!HasLewisSymbol(z))
         return {};
     const int centreX = left + kLewisWidth / 2;
     const int halfWidth = ApproxTextWidth(data::ElementSymbol(z), kSymbolPoints) / 2;
