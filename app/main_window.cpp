@@ -6,6 +6,7 @@
 #include "check_list_box.h"
 #include "detail_layout.h"
 #include "detail_panel.h"
+#include "help_texts.h"
 #include "hit_test.h"
 #include "image_canvas.h"
 #include "isotope_chart.h"
@@ -20,6 +21,8 @@
 #include "paint_pass.h"
 #include "panel.h"
 #include "properties.h"
+#include "screen_fit.h"
+#include "sheet_dialogs.h"
 #include "sheet_printer.h"
 #include "sheet_writer.h"
 #include "spin_edit.h"
@@ -162,9 +165,7 @@ void MainWindow::BuildTableArea(QWidget* tableArea) {
 }
 
 double MainWindow::FittingZoom(double zoom, const QSize& room) {
-    const double fits =
-        std::min(double(room.width()) / kClientWidth, double(room.height()) / kClientHeight);
-    return std::clamp(std::min(zoom, fits), kMinZoom, kMaxZoom);
+    return app::FittingZoom(zoom, room, QSize(kClientWidth, kClientHeight), kMinZoom, kMaxZoom);
 }
 
 void MainWindow::SetPalette(table::Palette palette) {
@@ -182,7 +183,7 @@ void MainWindow::SetZoom(double zoom) {
         return;
     layout_.Apply(this, zoom);
     if (isVisible())
-        KeepOnScreen(false);
+        KeepOnScreen(*this, false);
 }
 
 void MainWindow::ZoomIn() {
@@ -197,58 +198,18 @@ void MainWindow::ZoomOut() {
         SetZoom(*std::prev(next) / 100.0);
 }
 
-QRect MainWindow::FreeArea() const {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-QMargins MainWindow::FrameMargins() const {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
-    // An X11 window manager frames the window only once it is mapped, after the show event, and
-    // Qt learns of the frame later still: until then a title bar and borders as large as the
-    // common desktops draw them (GNOME 37 pixels, KDE 30, Xfce 26) are reserved, so that a window
-    // opened as large as fits does not push its title bar off the screen.
-    constexpr QMargins kUnmappedX11Frame(4, 40, 4, 4);
-    if (known.isNull() && !testAttribute(Qt::WA_Mapped) &&
-        QGuiApplication::platformName() == QStringLiteral("xcb"))
-        return kUnmappedX11Frame;
-    return known;
-}
-
-// The frame on the screen's free area: centred when `centre`, else moved only as far as needed,
-// its title bar on screen in any case.
-void MainWindow::KeepOnScreen(bool centre) {
-    const QRect free = FreeArea();
-    if (free.isEmpty())
-        return;
-    const QMargins margins = FrameMargins();
-    QRect frame = geometry().marginsAdded(margins);
-    if (centre)
-        frame.moveCenter(free.center());
-    frame.moveRight(std::min(frame.right(), free.right()));
-    frame.moveBottom(std::min(frame.bottom(), free.bottom()));
-    frame.moveLeft(std::max(frame.left(), free.left()));
-    frame.moveTop(std::max(frame.top(), free.top()));
-    // move() places the frame as Qt knows it, which before the window manager's is none: the
-    // client area goes where it belongs inside the expected frame.
-    move(frame.topLeft() + QPoint(margins.left(), margins.top()) - (geometry().topLeft() - pos()));
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return; // restored from minimised: the window shows again, it is not shown anew
-    const QRect free = FreeArea();
+    const QRect free = FreeArea(*this);
     if (!free.isEmpty()) {
         // The menu bar at this zoom: at a lower one it is lower still, so the window fits.
-        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(FrameMargins()).size() -
+        const double fitted = FittingZoom(Zoom(), free.marginsRemoved(FrameMargins(*this)).size() -
                                                       QSize(0, menuBar->height()));
         if (fitted < Zoom())
             layout_.Apply(this, fitted);
-        KeepOnScreen(true);
+        KeepOnScreen(*this, true);
     }
     tableView->setFocus(Qt::OtherFocusReason); // the keyboard starts on the table
     ShowAllFamilies();
@@ -311,38 +272,14 @@ std::optional<QString> MainWindow::PrintView(QPrinter& printer) const {
 }
 
 void MainWindow::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    printer.setDocName(TableTitle(view_));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tabelle drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const std::optional<QString> reason = PrintView(printer)) {
-        const QString path = printer.outputFileName();
-        QMessageBox::warning(
-            this, QStringLiteral("Drucken"),
-            path.isEmpty()
-                ? QStringLiteral("Die Tabelle lie\u00DF sich nicht drucken: %1").arg(*reason)
-                : QStringLiteral("\u201E%1\u201C lie\u00DF sich nicht schreiben: %2")
-                      .arg(QDir::toNativeSeparators(path), *reason));
-    }
+    PrintWithDialog(
+        this, {QStringLiteral("Tabelle drucken"), TableTitle(view_), QStringLiteral("Die Tabelle")},
+        [this](QPrinter& printer) { return PrintView(printer); });
 }
 
 void MainWindow::Save() {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Ansicht speichern"), QStringLiteral("periodensystem.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), &filter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty()) // the type the dialog's filter chose
-        path += filter.contains("svg") ? ".svg" : filter.contains("pdf") ? ".pdf" : ".png";
-    if (const std::optional<QString> reason = SaveView(path))
-        QMessageBox::warning(this, QStringLiteral("Speichern"),
-                             QStringLiteral("\u201E%1\u201C lie\u00DF sich nicht speichern: %2")
-                                 .arg(QDir::toNativeSeparators(path), *reason));
+    SaveWithDialog(this, QStringLiteral("Ansicht speichern"), QStringLiteral("periodensystem.png"),
+                   [this](const QString& path) { return SaveView(path); });
 }
 
 void MainWindow::Copy() const {
@@ -357,23 +294,7 @@ void MainWindow::Copy() const {
 }
 
 QString MainWindow::AboutText() {
-    return QStringLiteral(
-               "<h3>%1</h3>"
-               "<p>Das Periodensystem der Elemente mit zwanzig Eigenschaften, Filtern und "
-               "Werkzeugen f\u00FCr den Unterricht. Freie Software unter der GNU General "
-               "Public License, Version 3 oder sp\u00E4ter.</p>"
-               "<p><b>Daten und ihre Quellen</b></p><ul>"
-               "<li>Eigenschaften: CRC Handbook of Chemistry and Physics (Lide), WebElements "
-               "und die in den Skripten zur Eigenschaftstabelle je Wert genannten Quellen</li>"
-               "<li>Atommassen: Standardatomgewichte der IUPAC (CIAAW 2021), gek\u00FCrzt wie "
-               "in Schultabellen, aus Debians bodr (Blue Obelisk Data Repository, "
-               "MIT-Lizenz); gegen dessen Elektronenkonfigurationen sind die Schalen "
-               "gepr\u00FCft</li>"
-               "<li>Elektronegativit\u00E4ten nach Allred und Rochow (1958), nach denen die "
-               "Tabelle gef\u00E4rbt ist, und nach Pauling in den von Allred (1961) "
-               "revidierten Werten</li>"
-               "<li>Elementnamen nach IUPAC 2016, deutsche Namen nach GDCh 2017</li></ul>")
-        .arg(PageFooter());
+    return app::AboutText();
 }
 
 void MainWindow::ShowAbout() {
@@ -381,50 +302,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowHelp() {
-    auto* help = findChild<QDialog*>(QStringLiteral("Hilfe"));
-    if (!help) {
-        help = new QDialog(this);
-        help->setObjectName(QStringLiteral("Hilfe"));
-        help->setWindowTitle(QStringLiteral("Tastenk\u00FCrzel \u2013 Periodensystem"));
-        auto* text = new QLabel(help);
-        text->setObjectName(QStringLiteral("HilfeText"));
-        text->setTextFormat(Qt::RichText);
-        text->setText(QStringLiteral(
-            "<table cellspacing='6'>"
-            "<tr><td><b>Strg++</b> oder <b>Strg+=</b></td><td>vergr\u00F6\u00DFern</td></tr>"
-            "<tr><td><b>Strg+-</b></td><td>verkleinern</td></tr>"
-            "<tr><td><b>Strg+0</b></td><td>Normalgr\u00F6\u00DFe (100 %)</td></tr>"
-            "<tr><td><b>Strg</b> mit dem Mausrad \u00FCber der Tabelle</td>"
-            "<td>vergr\u00F6\u00DFern, verkleinern</td></tr>"
-            "<tr><td><b>Strg+P</b></td><td>die Tabelle mit Legende und Titel drucken</td></tr>"
-            "<tr><td><b>Strg+S</b></td><td>die Tabelle als PNG, SVG oder PDF speichern</td></tr>"
-            "<tr><td><b>Strg+C</b></td><td>kopieren: in der Liste die Angaben zum Element als "
-            "Text, sonst die Tabelle als Bild</td></tr>"
-            "<tr><td><b>Strg+K</b></td><td>kontrastreiche Farben, auch bei "
-            "Farbsehschw\u00E4che unterscheidbar, oder wieder die klassischen</td></tr>"
-            "<tr><td><b>Pfeiltasten</b> in der Tabelle</td><td>zum Nachbarelement, es wird "
-            "angezeigt wie nach einem Klick</td></tr>"
-            "<tr><td><b>Pos1</b>, <b>Ende</b></td><td>zum ersten, letzten Element der "
-            "Zeile</td></tr>"
-            "<tr><td>Symbol, Ordnungszahl oder Name tippen</td><td>das Element w\u00E4hlen, "
-            "etwa \u201EFe\u201C, \u201E26\u201C oder \u201EEis\u201C</td></tr>"
-            "<tr><td><b>Tab</b></td><td>Tabelle, Eigenschaften, Filter, Jahr, Temperatur, "
-            "Liste</td></tr>"
-            "<tr><td><b>Strg+Q</b></td><td>beenden</td></tr>"
-            "<tr><td><b>Alt+D</b>, <b>Alt+B</b>, <b>Alt+A</b>, <b>Alt+W</b>, <b>Alt+H</b></td>"
-            "<td>die Men\u00FCs Datei, Bearbeiten, Ansicht, Werkzeuge, Hilfe</td></tr>"
-            "<tr><td><b>F1</b></td><td>diese \u00DCbersicht</td></tr>"
-            "</table>"));
-        auto* layout = new QVBoxLayout(help);
-        layout->addWidget(text);
-        auto* state = new QLabel(QStringLiteral("Datenstand: Elementnamen nach IUPAC 2016, "
-                                                "deutsche Namen nach GDCh 2017"),
-                                 help);
-        state->setObjectName(QStringLiteral("HilfeStand"));
-        layout->addWidget(state);
-    }
-    help->show();
-    help->raise();
+    ShowShortcuts(this);
 }
 
 } // namespace pse::app

@@ -107,11 +107,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QRect FreeArea() const;
-    void KeepOnScreen(bool centre);
-    // The window frame's margins around the client area, logical pixels: as the platform reports
-    // them, or as they are to be expected where the window manager has not framed it yet.
-    QMargins FrameMargins() const;
     void BuildMenus();
     void BuildTableArea(QWidget* area);
 
