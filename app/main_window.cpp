@@ -2,61 +2,32 @@
 
 #include "atom_window.h"
 #include "bond_window.h"
-#include "cells.h"
-#include "check_list_box.h"
-#include "detail_layout.h"
 #include "detail_panel.h"
 #include "help_texts.h"
 #include "hit_test.h"
 #include "image_canvas.h"
-#include "isotope_chart.h"
-#include "legend.h"
-#include "listing.h"
 #include "main_menus.h"
 #include "molar_mass_window.h"
-#include "navigation.h"
-#include "number_format.h"
 #include "options_panel.h"
 #include "paint_box.h"
-#include "paint_pass.h"
 #include "panel.h"
-#include "properties.h"
 #include "screen_fit.h"
 #include "sheet_dialogs.h"
 #include "sheet_printer.h"
 #include "sheet_writer.h"
-#include "spin_edit.h"
-#include "spoken.h"
 #include "tab_list_box.h"
 #include "table_view.h"
 #include "tool_registry.h"
-#include "trend.h"
 #include "trend_window.h"
-#include "value_text.h"
 #include "zoom_layout.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
-#include <QDialog>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -122,26 +93,15 @@ void MainWindow::BuildMenus() {
         ShowElement(z);
         table_->SetCurrent(z);
     });
-    tools_->Register({QStringLiteral("&Molare Masse\u2026"),
-                      QStringLiteral("molarMass"),
-                      false,
-                      {},
-                      &MadeTool<MolarMassWindow>});
-    tools_->Register({QStringLiteral("&Bindungstyp\u2026"),
-                      QStringLiteral("bond"),
-                      false,
-                      {},
-                      &MadeTool<BondWindow>});
-    tools_->Register({QStringLiteral("&Atombau\u2026"),
-                      QStringLiteral("atom"),
-                      true,
-                      {},
-                      &MadeTool<AtomWindow>});
-    tools_->Register({QStringLiteral("&Trends\u2026"),
-                      QStringLiteral("trend"),
-                      false,
-                      {},
-                      &MadeTool<TrendWindow>});
+    // Each tool is one registration: its menu item, its name, and how its window is made.
+    const auto tool = [this](const QString& text, const char* name, bool groupStart,
+                             ToolWindow* (*make)(QWidget*)) {
+        tools_->Register({text, QLatin1String(name), groupStart, {}, make});
+    };
+    tool(QStringLiteral("&Molare Masse\u2026"), "molarMass", false, &MadeTool<MolarMassWindow>);
+    tool(QStringLiteral("&Bindungstyp\u2026"), "bond", false, &MadeTool<BondWindow>);
+    tool(QStringLiteral("&Atombau\u2026"), "atom", true, &MadeTool<AtomWindow>);
+    tool(QStringLiteral("&Trends\u2026"), "trend", false, &MadeTool<TrendWindow>);
 }
 
 void MainWindow::BuildTableArea(QWidget* tableArea) {
@@ -261,14 +221,14 @@ void MainWindow::ShowElement(int z) {
 }
 
 std::optional<QString> MainWindow::SaveView(const QString& path) const {
-    return SaveSheet(TableSheet(view_), path);
+    return SaveSheet(TableSheet(view_, &table_->Cells()), path);
 }
 
 std::optional<QString> MainWindow::PrintView(QPrinter& printer) const {
     table::ViewState printed = view_;
     if (printer.colorMode() == QPrinter::GrayScale) // the classes told apart in grey
         printed.palette = table::Palette::Grey;
-    return PrintSheet(TableSheet(printed), printer);
+    return PrintSheet(TableSheet(printed, &table_->Cells()), printer);
 }
 
 void MainWindow::Print() {
@@ -288,7 +248,7 @@ void MainWindow::Copy() const {
         clipboard->setText(details_->Text());
         return;
     }
-    QImage picture = TableSheet(view_).Picture(tableView->DeviceScale());
+    QImage picture = TableSheet(view_, &table_->Cells()).Picture(tableView->DeviceScale());
     picture.setDevicePixelRatio(tableView->devicePixelRatioF());
     clipboard->setImage(picture);
 }

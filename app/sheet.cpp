@@ -41,7 +41,10 @@ QString TableSheet::Title() const {
 }
 
 void TableSheet::Draw(platform::Canvas& canvas) const {
-    table::DrawTable(canvas, view_);
+    if (cells_)
+        table::DrawTable(canvas, view_, *cells_);
+    else
+        table::DrawTable(canvas, view_);
 }
 
 QString TableTitle(const table::ViewState& view) {

@@ -4,6 +4,7 @@
 // writer (sheet_writer.h) takes any sheet to PNG, SVG, a PDF page or a printer, so a new picture
 // is a new sheet and nothing else.
 
+#include "cells.h"
 #include "shells_picture.h"
 #include "trend_plot.h"
 #include "view_state.h"
@@ -53,11 +54,13 @@ protected:
     virtual void Draw(platform::Canvas& canvas) const = 0;
 };
 
-// The table as the window shows it for a view.
+// The table as the window shows it for a view: from the cells the window already holds for the
+// view where it passes them (the palette is the sheet's own), else worked out anew.
 class TableSheet final : public CanvasSheet {
 public:
-    explicit TableSheet(const table::ViewState& view)
-        : view_(view) {}
+    explicit TableSheet(const table::ViewState& view, const table::Cells* cells = nullptr)
+        : view_(view)
+        , cells_(cells) {}
     QSize Size() const override;
     QString Title() const override;
     QString Heading() const override { return Title(); }
@@ -65,6 +68,7 @@ public:
 private:
     void Draw(platform::Canvas& canvas) const override;
     table::ViewState view_;
+    const table::Cells* cells_; // the caller's, alive while the sheet is
 };
 
 // The title line above a printed table: the property's caption, then where they apply the
