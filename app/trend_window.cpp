@@ -124,6 +124,9 @@ void TrendWindow::OnControlsChanged() {
 }
 
 void TrendWindow::ShowTrend(const table::Property& property, tools::TrendSelection selection) {
+    if (plot_.property == &property && plot_.selection.kind == selection.kind &&
+        plot_.selection.number == selection.number)
+        return; // plotted already
     {
         // The controls show what is plotted, without plotting again.
         const QSignalBlocker properties(propertyBox), ranges(rangeBox), numbers(numberBox);
@@ -177,6 +180,8 @@ void TrendWindow::FillValues() {
 }
 
 void TrendWindow::SelectElement(int z) {
+    if (!plot_.points.empty() && plot_.points[current_].z == z)
+        return; // chosen here and coming back from the table: told once, not twice
     const auto held = std::find_if(plot_.points.begin(), plot_.points.end(),
                                    [z](const tools::TrendPoint& p) { return p.z == z; });
     if (held != plot_.points.end())
@@ -222,12 +227,13 @@ void TrendWindow::SetPalette(table::Palette palette) {
 }
 
 void TrendWindow::SetZoom(double zoom) {
-    if (zoom <= 0)
+    const QSize size(platform::Zoomed(tools::kTrendWidth, zoom),
+                     platform::Zoomed(tools::kTrendHeight, zoom));
+    if (zoom <= 0 || (zoom == zoom_ && plot->size() == size))
         return;
     zoom_ = zoom;
     plot->SetZoom(zoom);
-    plot->setFixedSize(platform::Zoomed(tools::kTrendWidth, zoom),
-                       platform::Zoomed(tools::kTrendHeight, zoom));
+    plot->setFixedSize(size);
     plot->update();
 }
 

@@ -359,6 +359,9 @@ type_keys("shift+Tab", "shift+Tab", wait=2000)
 check("Shift+Tab leaves it for the plot",
       plot is not None and plot.name in focused[-2:] and
       not any(name.isdigit() for name in focused[-2:]), ", ".join(focused))
+# The point chosen goes to the table, which tells the plot again: the plot says it once.
+type_keys("Right", wait=2000)
+check("a key in the plot is told once", len(focused) == 1, ", ".join(focused))
 type_keys("ctrl+p", wait=2000)
 check("Ctrl+P in Trends prints no table",
       not any("drucken" in name for name in showing_frames()), ", ".join(showing_frames()))
