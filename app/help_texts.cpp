@@ -25,7 +25,7 @@ QString AboutText() {
                "Tabelle gef\u00E4rbt ist, und nach Pauling in den von Allred (1961) "
                "revidierten Werten</li>"
                "<li>Elementnamen nach IUPAC 2016, deutsche Namen nach GDCh 2017</li></ul>")
-        .arg(PageFooter());
+        .arg(ProgramAndVersion());
 }
 
 void ShowShortcuts(QWidget* window) {

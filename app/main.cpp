@@ -198,7 +198,7 @@ std::variant<StartOptions, Answer, QString> ReadStartOptions(const QStringList& 
                 .arg(kMinPercent)
                 .arg(kMaxPercent)};
     if (parser.isSet(version))
-        return Answer{pse::app::PageFooter() + u'\n'};
+        return Answer{pse::app::ProgramAndVersion() + u'\n'};
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("periodensystem: unerwartetes Argument \u201E%1\u201C")
             .arg(parser.positionalArguments().first());

@@ -19,7 +19,7 @@ constexpr int kFooterHeight = 20;
 
 } // namespace
 
-QString PageFooter() {
+QString ProgramAndVersion() {
     return QStringLiteral("Periodensystem " PSE_VERSION);
 }
 

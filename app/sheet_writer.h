@@ -18,8 +18,12 @@ class QRectF;
 
 namespace pse::app {
 
-// The line below a printed picture: the program's name and version.
-QString PageFooter();
+// The program's name and version: "Periodensystem 0.1.0".
+QString ProgramAndVersion();
+// The line below a printed picture, which names the program that made it.
+inline QString PageFooter() {
+    return ProgramAndVersion();
+}
 
 // A page as the export tool offers it; margins are 10 mm on every side.
 struct PageFormat {
