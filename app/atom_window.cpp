@@ -75,6 +75,7 @@ void AtomWindow::SetPalette(table::Palette palette) {
 void AtomWindow::SetZoom(double zoom) {
     if (zoom <= 0 || zoom == zoom_)
         return;
+    ToolWindow::SetZoom(zoom);
     zoom_ = zoom;
     picture->SetZoom(zoom);
     FitPicture();
@@ -86,6 +87,15 @@ void AtomWindow::FitPicture() {
     picture->setFixedSize(platform::Zoomed(tools::ShellPictureWidth(z_), zoom_),
                           platform::Zoomed(tools::kPictureHeight, zoom_));
     adjustSize();
+}
+
+std::unique_ptr<Sheet> AtomWindow::ShownSheet() const {
+    return std::make_unique<ShellSheet>(
+        z_, tools::ShellPictureOptions{palette_, blankBox->isChecked()});
+}
+
+QString AtomWindow::ShownText() const {
+    return shellsLabel->text() + u'\n' + ionLabel->text() + u'\n';
 }
 
 void AtomWindow::OnPicturePaint(QPainter& painter) {

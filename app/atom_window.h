@@ -32,6 +32,8 @@ public:
     // Opened on the element the keyboard is on, then following the table's selection.
     void Opening(int current, const table::ViewState&) override { ShowElement(current); }
     void ElementSelected(int z) override { ShowElement(z); }
+    std::unique_ptr<Sheet> ShownSheet() const override;
+    QString ShownText() const override;
 
 private:
     void FitPicture(); // the picture's size for the element and zoom

@@ -125,6 +125,13 @@ QString BondWindow::ResultText() const {
     return resultText->toPlainText();
 }
 
+std::unique_ptr<Sheet> BondWindow::ShownSheet() const {
+    return std::make_unique<TextSheet>(QStringLiteral("Bindungstyp: ") +
+                                           firstInput->text().trimmed() + QStringLiteral(" und ") +
+                                           secondInput->text().trimmed(),
+                                       ResultText().split(u'\n'));
+}
+
 void BondWindow::Update() {
     QStringList lines;
     QStringList spoken; // the lines as a screen reader says them, where they hold signs

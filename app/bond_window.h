@@ -27,6 +27,8 @@ public:
     }
     void ElementClicked(int z) override { TakeElement(z); }
     QString ResultText() const;
+    std::unique_ptr<Sheet> ShownSheet() const override;
+    QString ShownText() const override { return ResultText(); }
 
 private:
     void Update();

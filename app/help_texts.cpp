@@ -48,6 +48,8 @@ void ShowShortcuts(QWidget* window) {
             "<tr><td><b>Strg+S</b></td><td>die Tabelle als PNG, SVG oder PDF speichern</td></tr>"
             "<tr><td><b>Strg+C</b></td><td>kopieren: in der Liste die Angaben zum Element als "
             "Text, sonst die Tabelle als Bild</td></tr>"
+            "<tr><td>in den Werkzeugen <b>Strg+S</b>, <b>Strg+P</b>, <b>Strg+C</b></td>"
+            "<td>ihr Bild oder Ergebnis speichern, drucken, kopieren</td></tr>"
             "<tr><td><b>Strg+K</b></td><td>kontrastreiche Farben, auch bei "
             "Farbsehschw\u00E4che unterscheidbar, oder wieder die klassischen</td></tr>"
             "<tr><td><b>Pfeiltasten</b> in der Tabelle</td><td>zum Nachbarelement, es wird "

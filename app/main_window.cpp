@@ -69,7 +69,10 @@ MainWindow::MainWindow(QWidget* parent)
     options_ = new OptionsPanel(clientArea, kClientHeight, layout_, view_);
     BuildTableArea(
         Panel(layout_, clientArea, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
-    connect(options_, &OptionsPanel::ViewChanged, table_, &TableView::Refresh);
+    connect(options_, &OptionsPanel::ViewChanged, this, [this] {
+        table_->Refresh();
+        tools_->ViewChanged(view_);
+    });
 }
 
 void MainWindow::BuildMenus() {
@@ -88,6 +91,9 @@ void MainWindow::BuildMenus() {
 
     tools_ = new ToolRegistry(this, menus_->ToolMenu(), [this] {
         return std::pair{table_->Current(), view_};
+    });
+    connect(tools_, &ToolRegistry::ZoomStep, this, [this](int step) {
+        step > 0 ? ZoomIn() : step < 0 ? ZoomOut() : ZoomReset();
     });
     connect(tools_, &ToolRegistry::ElementChosen, this, [this](int z) {
         ShowElement(z);

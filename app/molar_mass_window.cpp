@@ -68,13 +68,7 @@ MolarMassWindow::MolarMassWindow(QWidget* mainWindow)
     resultText->setReadOnly(true);
     resultText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultText->setTabChangesFocus(true);
-    // The element's name, its count times its mass, its share: three columns, in the font's
-    // widths of "x".
-    const int x = resultText->fontMetrics().horizontalAdvance(u'x');
-    QTextOption columns = resultText->document()->defaultTextOption();
-    columns.setTabs({QTextOption::Tab(24 * x, QTextOption::LeftTab),
-                     QTextOption::Tab(68 * x, QTextOption::LeftTab)});
-    resultText->document()->setDefaultTextOption(columns);
+    SetColumns();
 
     auto* form = new QFormLayout;
     auto* formulaLabel = new QLabel(QStringLiteral("&Formel:"), this);
@@ -87,11 +81,28 @@ MolarMassWindow::MolarMassWindow(QWidget* mainWindow)
     layout->addLayout(form);
     layout->addWidget(errorMark);
     layout->addWidget(resultText, 1);
-    resize(80 * x, 320);
+    // Wide enough for the longest line, the note on the atomic masses, without wrapping.
+    resize(96 * resultText->fontMetrics().horizontalAdvance(u'x'), 320);
 
     connect(formulaInput, &QLineEdit::textChanged, this, &MolarMassWindow::Update);
     connect(massInput, &QLineEdit::textChanged, this, &MolarMassWindow::Update);
     Update();
+}
+
+// The element's name, its count times its mass, its share: three columns, in the font's widths
+// of "x", so that they follow the zoom.
+void MolarMassWindow::SetColumns() {
+    const int x = resultText->fontMetrics().horizontalAdvance(u'x');
+    QTextOption columns = resultText->document()->defaultTextOption();
+    columns.setTabs({QTextOption::Tab(24 * x, QTextOption::LeftTab),
+                     QTextOption::Tab(68 * x, QTextOption::LeftTab)});
+    resultText->document()->setDefaultTextOption(columns);
+}
+
+void MolarMassWindow::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange && resultText)
+        SetColumns();
 }
 
 void MolarMassWindow::AppendSymbol(int z) {
@@ -100,6 +111,14 @@ void MolarMassWindow::AppendSymbol(int z) {
 
 QString MolarMassWindow::ResultText() const {
     return resultText->toPlainText();
+}
+
+std::unique_ptr<Sheet> MolarMassWindow::ShownSheet() const {
+    const QString formula = formulaInput->text().trimmed();
+    return std::make_unique<TextSheet>(formula.isEmpty()
+                                           ? QStringLiteral("Molare Masse")
+                                           : QStringLiteral("Molare Masse von ") + formula,
+                                       ResultText().split(u'\n'));
 }
 
 void MolarMassWindow::Update() {

@@ -20,9 +20,15 @@ public:
     void AppendSymbol(int z);
     void ElementClicked(int z) override { AppendSymbol(z); }
     QString ResultText() const;
+    std::unique_ptr<Sheet> ShownSheet() const override;
+    QString ShownText() const override { return ResultText(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void Update();
+    void SetColumns();
 
     QLineEdit* formulaInput = nullptr;
     QLineEdit* massInput = nullptr;

@@ -13,6 +13,7 @@
 #include "string_tables.h"
 #include "tab_text.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
@@ -151,6 +152,54 @@ void ElementSheet::Paint(QPainter& painter) const {
         platform::DrawTabbedText(painter, QPoint(kListLeft, baseline), QString::fromStdString(line),
                                  metrics, stop);
         top += kListLineHeight;
+    }
+}
+
+namespace {
+
+constexpr int kTextMargin = 16;
+constexpr int kTextPoints = 10;
+constexpr int kTextTitlePoints = 12;
+constexpr int kColumnGap = 16;
+
+} // namespace
+
+TextSheet::TextSheet(const QString& title, const QStringList& lines)
+    : title_(title) {
+    const QFontMetrics text(platform::LayoutFont("Verdana", kTextPoints));
+    const QFontMetrics heading(platform::LayoutFont("Verdana", kTextTitlePoints));
+    std::vector<int> widths;
+    for (const QString& line : lines) {
+        rows_.push_back(line.split(u'\t'));
+        for (std::size_t column = 0; column < std::size_t(rows_.back().size()); ++column) {
+            if (widths.size() <= column)
+                widths.push_back(0);
+            widths[column] =
+                std::max(widths[column], text.horizontalAdvance(rows_.back()[qsizetype(column)]));
+        }
+    }
+    int x = kTextMargin;
+    for (const int width : widths) {
+        columns_.push_back(x);
+        x += width + kColumnGap;
+    }
+    const int width = std::max(x - kColumnGap, kTextMargin + heading.horizontalAdvance(title));
+    size_ = QSize(width + kTextMargin, 2 * kTextMargin + heading.height() + kTextMargin / 2 +
+                                           int(rows_.size()) * text.height());
+}
+
+void TextSheet::Draw(platform::Canvas& canvas) const {
+    canvas.SetBrushStyle(platform::Style::Clear);
+    canvas.SetFont("Verdana", kTextTitlePoints);
+    canvas.TextOut(kTextMargin, kTextMargin, title_.toStdString());
+    const QFontMetrics heading(platform::LayoutFont("Verdana", kTextTitlePoints));
+    const QFontMetrics text(platform::LayoutFont("Verdana", kTextPoints));
+    canvas.SetFont("Verdana", kTextPoints);
+    int y = kTextMargin + heading.height() + kTextMargin / 2;
+    for (const QStringList& row : rows_) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            canvas.TextOut(columns_[std::size_t(column)], y, row[column].toStdString());
+        y += text.height();
     }
 }
 

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QPainter;
 
@@ -134,6 +137,22 @@ private:
     void Draw(platform::Canvas& canvas) const override;
     tools::TrendPlot plot_;
     tools::TrendPlotOptions options_;
+};
+
+// A tool's result as text: a title line and the result's lines, their tab-separated columns
+// aligned.
+class TextSheet final : public CanvasSheet {
+public:
+    TextSheet(const QString& title, const QStringList& lines);
+    QSize Size() const override { return size_; }
+    QString Title() const override { return title_; }
+
+private:
+    void Draw(platform::Canvas& canvas) const override;
+    QString title_;
+    std::vector<QStringList> rows_; // the lines, cut at their tabs
+    std::vector<int> columns_;      // where each column starts, logical pixels
+    QSize size_;
 };
 
 } // namespace pse::app

@@ -35,6 +35,7 @@ void ToolRegistry::Open(const QString& name) {
             entry.window->SetPalette(palette_);
             entry.window->SetZoom(zoom_);
             connect(entry.window, &ToolWindow::ElementChosen, this, &ToolRegistry::ElementChosen);
+            connect(entry.window, &ToolWindow::ZoomStep, this, &ToolRegistry::ZoomStep);
         }
         const auto [current, view] = context_();
         entry.window->Opening(current, view);
@@ -65,6 +66,10 @@ void ToolRegistry::ElementClicked(int z) {
 void ToolRegistry::SetPalette(table::Palette palette) {
     palette_ = palette;
     TellAll([palette](ToolWindow& tool) { tool.SetPalette(palette); });
+}
+
+void ToolRegistry::ViewChanged(const table::ViewState& view) {
+    TellAll([&view](ToolWindow& tool) { tool.ViewChanged(view); });
 }
 
 void ToolRegistry::SetZoom(double zoom) {

@@ -44,10 +44,13 @@ public:
     void ElementClicked(int z); // to the open tools only
     void SetPalette(table::Palette palette);
     void SetZoom(double zoom);
+    void ViewChanged(const table::ViewState& view);
 
 signals:
     // A tool chose an element for the table.
     void ElementChosen(int z);
+    // A tool's Ctrl++ (1), Ctrl+- (-1) or Ctrl+0 (0), for the zoom of the whole program.
+    void ZoomStep(int step);
 
 private:
     struct Entry {

@@ -31,6 +31,9 @@ QString Spoken(const QString& shown) {
     return QString::fromStdString(table::SpokenText(shown.toStdString()));
 }
 
+// The table of values at 100 %: its three columns without a horizontal scroll bar.
+constexpr int kValuesWidth = 300;
+
 // Half the side of the ring around the chosen point, logical pixels: clear of its marker.
 constexpr int kChosenRadius = 7;
 
@@ -88,7 +91,7 @@ TrendWindow::TrendWindow(QWidget* mainWindow)
     valuesTable->setHorizontalHeaderLabels(
         {QStringLiteral("Ordnungszahl"), QStringLiteral("Element"), QStringLiteral("Wert")});
     valuesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    valuesTable->setMinimumWidth(300);
+    valuesTable->setMinimumWidth(kValuesWidth);
     connect(valuesTable, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!choosing_ && row >= 0)
             Choose(std::size_t(row), true);
@@ -219,6 +222,22 @@ void TrendWindow::Opening(int current, const table::ViewState& view) {
     SelectElement(current);
 }
 
+void TrendWindow::ViewChanged(const table::ViewState& view) {
+    if (opened_ && tools::IsTrendProperty(view.propertyKind))
+        ShowTrend(table::PropertyOf(view.propertyKind), plot_.selection);
+}
+
+std::unique_ptr<Sheet> TrendWindow::ShownSheet() const {
+    return std::make_unique<TrendSheet>(plot_, tools::TrendPlotOptions{palette_, false});
+}
+
+QString TrendWindow::ShownText() const {
+    QString text = QString::fromStdString(plot_.title) + u'\n';
+    for (const tools::TrendPoint& point : plot_.points)
+        text += QString::fromStdString(tools::PointText(point)) + u'\n';
+    return text;
+}
+
 void TrendWindow::SetPalette(table::Palette palette) {
     if (palette == palette_)
         return;
@@ -231,6 +250,8 @@ void TrendWindow::SetZoom(double zoom) {
                      platform::Zoomed(tools::kTrendHeight, zoom));
     if (zoom <= 0 || (zoom == zoom_ && plot->size() == size))
         return;
+    valuesTable->setMinimumWidth(platform::Zoomed(kValuesWidth, zoom)); // before the window's size
+    ToolWindow::SetZoom(zoom);
     zoom_ = zoom;
     plot->SetZoom(zoom);
     plot->setFixedSize(size);

@@ -363,8 +363,13 @@ check("Shift+Tab leaves it for the plot",
 type_keys("Right", wait=2000)
 check("a key in the plot is told once", len(focused) == 1, ", ".join(focused))
 type_keys("ctrl+p", wait=2000)
-check("Ctrl+P in Trends prints no table",
-      not any("drucken" in name for name in showing_frames()), ", ".join(showing_frames()))
+check("Ctrl+P in Trends prints the trend, not the table",
+      "Tabelle drucken" not in showing_frames() and
+      any(name.startswith("Trends") and name.endswith("drucken") for name in showing_frames()),
+      ", ".join(showing_frames()))
+type_keys("Escape", wait=2000)
+check("Escape closes the print dialog",
+      not any(name.endswith("drucken") for name in showing_frames()), ", ".join(showing_frames()))
 close_tool("Trends")
 
 # Molare Masse: the result is told after a pause in typing, the focus stays in the field.

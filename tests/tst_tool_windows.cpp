@@ -61,6 +61,8 @@ public:
     void SetPalette(pse::table::Palette palette) override { palettes.push_back(palette); }
     void SetZoom(double zoom) override { zooms.push_back(zoom); }
     void Choose(int z) { emit ElementChosen(z); }
+    std::unique_ptr<pse::app::Sheet> ShownSheet() const override { return nullptr; }
+    QString ShownText() const override { return {}; }
 };
 
 } // namespace
