@@ -492,8 +492,8 @@ void TestShells::worksheetLeavesTheShellsEmpty() {
             const QRgb pixel = image.pixel(at.x, at.y);
             QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
         }
-    int valencePixels = 0;
-    for (int y = 0; y < image.height(); ++y)
+    int valencePixels = 0; // above the legend, whose swatch keeps its colour
+    for (int y = 0; y < kLegendY; ++y)
         for (int x = 0; x < image.width(); ++x)
             valencePixels += image.pixel(x, y) == ToQRgb(colours.valence);
     QCOMPARE(valencePixels, 0);
@@ -587,8 +587,9 @@ void TestShells::svgDrawsCirclesNotPixels_data() {
     QTest::newRow("oxygen, electron-dot symbol") << 8;
 }
 
-// As SVG the picture is well-formed and small: every shell, electron and nucleus one circle,
-// a pair's bar one line, and no rectangle but the ground and the shells' letters' boxes.
+// As SVG the picture is well-formed and small: every shell, electron, nucleus and legend swatch
+// one circle, a pair's bar and an ion's bracket one line, and no rectangle but the ground and the
+// shells' letters' boxes.
 void TestShells::svgDrawsCirclesNotPixels() {
     QFETCH(int, z);
     const QByteArray svg = testing::SvgPicture(
@@ -597,24 +598,36 @@ void TestShells::svgDrawsCirclesNotPixels() {
     const QMap<QString, int> elements = testing::SvgElements(svg);
     QVERIFY(!elements.isEmpty());
 
-    int circles = 0, pairs = 0, letters = 0;
-    const auto model = [&](const ShellCounts& shells) {
+    const auto outermost = [](const ShellCounts& shells) {
         int rings = 0;
         for (int n = 1; n <= kShellCount; ++n)
             if (shells[std::size_t(n - 1)] > 0)
                 rings = n;
-        circles += 1 + rings + Electrons(shells);
-        letters += rings;
+        return rings;
     };
-    model(ShellsOf(z).shells);
-    for (const Ion& ion : IonOf(z).ions)
-        model(ion.shells);
+    const ShellModel atom = ShellsOf(z);
+    int circles = 1 + outermost(atom.shells) + Electrons(atom.shells);
+    int letters = outermost(atom.shells);
+    int lines = 0;
+    bool gained = false, removed = false;
+    for (const Ion& ion : IonOf(z).ions) {
+        const int rings = std::max(outermost(atom.shells), outermost(ion.shells));
+        const std::vector<ElectronDot> dots = IonDots(atom.shells, ion, {}, true);
+        circles += 1 + rings + int(dots.size());
+        letters += rings;
+        lines += 2;
+        for (const ElectronDot& dot : dots) {
+            gained = gained || dot.transfer == Transfer::Gained;
+            removed = removed || dot.transfer == Transfer::Removed;
+        }
+    }
+    circles += 2 + gained + removed;
     for (const LewisMark& mark : LewisMarks(z, kPanelWidth)) {
         circles += !mark.pair;
-        pairs += mark.pair;
+        lines += mark.pair;
     }
     QCOMPARE(elements.value("circle"), circles);
-    QCOMPARE(elements.value("polyline"), pairs);
+    QCOMPARE(elements.value("polyline"), lines);
     QCOMPARE(elements.value("rect"), 1 + letters);
 }
 
