@@ -20,7 +20,9 @@ namespace pse::tools {
 
 struct ShellPictureOptions {
     table::Palette palette = table::Palette::Classic;
-    bool blank = false; // a worksheet: shells without electrons, the electron-dot symbol bare
+    // A worksheet: shells without electrons, the electron-dot symbol bare, each ion named by its
+    // element only ("Ion von Chlor") without charge, noble gas or emptied shells.
+    bool blank = false;
 };
 
 // One panel holds a shell model: its centre and the radii below. A panel is wide enough for the
