@@ -20,15 +20,21 @@ using platform::Point;
 using platform::Style;
 
 constexpr int kTitleY = 8;
-constexpr int kCaptionY = 444;
+constexpr int kCaptionY = 452;
 constexpr int kTitlePoints = 12;
 constexpr int kLabelPoints = 8;
+constexpr int kLetterPoints = 9; // the shells' letters, on a white box that hides the ring
+constexpr int kLegendPoints = 9;
 constexpr int kSymbolPoints = 28;
 constexpr int kLewisDotRadius = 3;
-constexpr int kLewisPairHalf = 8; // half the length of a pair's line
-constexpr int kLewisGap = 10;     // between the symbol's box and its electrons
+constexpr int kLewisPairHalf = 14; // half a pair's bar: as long as the symbol's capitals are high
+constexpr int kLewisGap = 10;      // between the symbol's box and its electrons above and below
+// Left and right further: a bar beside an "l" or "I" would read as one more letter.
+constexpr int kLewisSideGap = 16;
 constexpr std::size_t kReasonColumns = 44;
 constexpr int kSymbolHalfHeight = 22; // of the symbol's box at 28 pt
+constexpr int kBracketGap = 12;       // between the outermost shell and an ion's brackets
+constexpr int kBracketArm = 9;
 
 // Shapes centred on a pixel's centre, so that at scale 1 they lie as the pixel rules drew them:
 // a circle of radius r through the middle of the pixels r to either side.
@@ -36,19 +42,50 @@ platform::PointF CentreOf(Point pixel) {
     return {pixel.x + 0.5, pixel.y + 0.5};
 }
 
-// A dot with a one-pixel black rim, 2 radius + 1 pixels across.
 // Schoolbooks draw the electron-dot symbol for the main groups only.
 bool HasLewisSymbol(int z) {
     return data::IsMainGroup(z) && data::GroupNumber(z) >= 1;
 }
 
+int Outermost(const ShellCounts& shells) {
+    int outermost = 0;
+    for (int n = 1; n <= kShellCount; ++n)
+        if (shells[std::size_t(n - 1)] > 0)
+            outermost = n;
+    return outermost;
+}
+
+// The place of electron i of `count` on shell n: evenly spaced clockwise on the screen (y
+// downwards), the first half a step after straight up.
+Point OnShell(Point centre, int n, int i, int count) {
+    const double radius = ShellRadius(n);
+    const double angle = 2 * std::numbers::pi * (i + 0.5) / count;
+    return {centre.x + int(std::lround(radius * std::sin(angle))),
+            centre.y - int(std::lround(radius * std::cos(angle)))};
+}
+
+// A dot with a one-pixel black rim, 2 radius + 1 pixels across.
 void Disc(Canvas& canvas, Point centre, int radius, Colour fill) {
     canvas.Circle(CentreOf(centre), radius, {platform::Stroke{}, fill});
 }
 
-// Shell n's circle, one pixel wide.
-void Ring(Canvas& canvas, Point centre, int n) {
-    canvas.Circle(CentreOf(centre), ShellRadius(n), {platform::Stroke{}, std::nullopt});
+// An electron as the model and the legend draw it: a valence electron larger and in its colour,
+// a taken up one hollow with a rim in the valence colour, a given away one a dashed circle.
+void DrawElectron(Canvas& canvas, const ElectronDot& dot, const ShellColours& colours) {
+    switch (dot.transfer) {
+    case Transfer::Gained:
+        canvas.Circle(CentreOf(dot.centre), kValenceDotRadius,
+                      {platform::Stroke{colours.valence, 2.0, {}, false}, Colour{0xFFFFFF}});
+        return;
+    case Transfer::Removed:
+        canvas.Circle(CentreOf(dot.centre), kValenceDotRadius,
+                      {platform::Stroke{0x000000, 1.0, {2.0, 2.0}, false}, std::nullopt});
+        return;
+    case Transfer::None:
+        break;
+    }
+    Disc(canvas, dot.centre, dot.valence ? kValenceDotRadius : kCoreDotRadius,
+         dot.valence ? colours.valence : colours.core);
 }
 
 void CentredText(Canvas& canvas, int centreX, int y, std::string_view text, int points) {
@@ -75,36 +112,101 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t columns) {
     return lines;
 }
 
-// A shell model in the panel from `left`: nucleus with `protons`, the shells up to the outermost
-// occupied one, the electrons unless blank.
-void DrawModel(Canvas& canvas, int left, int protons, const ShellCounts& shells, bool markOuter,
+Point PanelCentre(int left) {
+    return {left + kPanelWidth / 2, kModelCentreY};
+}
+
+// A shell model in the panel from `left`: nucleus with `protons`, shells 1..`rings`, of which
+// those beyond `solidRings` dashed (a cation's emptied shells), the electrons `dots` and below
+// the `caption`.
+void DrawModel(Canvas& canvas, int left, int protons, int rings, int solidRings,
+               const std::vector<ElectronDot>& dots, std::string_view caption,
                const ShellPictureOptions& options) {
     const ShellColours colours = ShellColoursOf(options.palette);
-    const Point centre{left + kPanelWidth / 2, kModelCentreY};
-    int outermost = 0; // a bare nucleus for H+
-    for (int n = 1; n <= kShellCount; ++n)
-        if (shells[std::size_t(n - 1)] > 0)
-            outermost = n;
-
-    for (int n = 1; n <= outermost; ++n)
-        Ring(canvas, centre, n);
+    const Point centre = PanelCentre(left);
+    for (int n = 1; n <= rings; ++n) {
+        platform::Stroke stroke;
+        if (n > solidRings)
+            stroke.dashes = {4.0, 3.0};
+        canvas.Circle(CentreOf(centre), ShellRadius(n), {stroke, std::nullopt});
+    }
     Disc(canvas, centre, kNucleusRadius, colours.nucleus);
 
     canvas.SetBrushStyle(Style::Clear);
     CentredText(canvas, centre.x, centre.y - 7, "+" + std::to_string(protons), kLabelPoints);
-    // The letters on a white box, over the free top of each circle.
-    canvas.SetBrushColour(0xFFFFFF);
-    for (int n = 1; n <= outermost; ++n)
-        CentredText(canvas, centre.x, centre.y - ShellRadius(n) - 6,
-                    kShellNames[std::size_t(n - 1)], kLabelPoints);
+    // Each letter on a white box two pixels wider than the letter, over the free top of its
+    // circle, so that the ring stops short of it.
+    canvas.SetPenStyle(Style::Clear);
+    for (int n = 1; n <= rings; ++n) {
+        const std::string_view letter = kShellNames[std::size_t(n - 1)];
+        const int half = ApproxTextWidth(letter, kLetterPoints) / 2 + 2;
+        const int top = centre.y - ShellRadius(n) - 7;
+        canvas.SetBrushColour(0xFFFFFF);
+        canvas.Rectangle(centre.x - half, top, centre.x + half + 1, top + 14);
+        canvas.SetBrushStyle(Style::Clear);
+        CentredText(canvas, centre.x, top, letter, kLetterPoints);
+    }
+    canvas.SetPenStyle(Style::Solid);
 
+    for (const ElectronDot& dot : dots)
+        DrawElectron(canvas, dot, colours);
+    if (!caption.empty())
+        CentredText(canvas, centre.x, kCaptionY, caption, kLabelPoints + 2);
+}
+
+// The charge as schoolbooks write it beside the bracket: "+", "2+", "−", "3−".
+std::string ChargeLabel(int charge) {
+    const int size = charge < 0 ? -charge : charge;
+    return (size == 1 ? std::string() : std::to_string(size)) + (charge < 0 ? "−" : "+");
+}
+
+// Square brackets around the shells 1..`rings` of the panel from `left`, and unless blank the
+// ion's charge at their top right.
+void DrawBrackets(Canvas& canvas, int left, int rings, int charge,
+                  const ShellPictureOptions& options) {
+    const Point centre = PanelCentre(left);
+    const double half = (rings > 0 ? ShellRadius(rings) : kNucleusRadius) + kBracketGap;
+    const double x = centre.x + 0.5, y = centre.y + 0.5;
+    const platform::Stroke stroke{0x000000, 1.5, {}, false};
+    for (const double side : {-1.0, 1.0}) {
+        const std::array<platform::PointF, 4> bracket{{
+            {x + side * (half - kBracketArm), y - half},
+            {x + side * half, y - half},
+            {x + side * half, y + half},
+            {x + side * (half - kBracketArm), y + half},
+        }};
+        canvas.Polyline(bracket, stroke);
+    }
     if (options.blank)
         return;
-    for (const ElectronDot& dot : ElectronDots(shells, centre, markOuter))
-        Disc(canvas, dot.centre, dot.valence ? kValenceDotRadius : kCoreDotRadius,
-             dot.valence ? colours.valence : colours.core);
     canvas.SetBrushStyle(Style::Clear);
-    CentredText(canvas, centre.x, kCaptionY, ShellList(shells), kLabelPoints + 2);
+    canvas.SetFontSize(kTitlePoints);
+    canvas.TextOut(int(x + half) + 3, int(y - half) - 10, ChargeLabel(charge));
+}
+
+// The colours' legend along the bottom: valence and other electrons always, the taken up and
+// given away ones where an ion shows them.
+void DrawLegend(Canvas& canvas, bool gained, bool removed, const ShellPictureOptions& options) {
+    struct Entry {
+        ElectronDot swatch;
+        std::string_view text;
+    };
+    std::vector<Entry> entries{{{{}, 0, true}, "Valenzelektronen"},
+                               {{{}, 0, false}, "übrige Elektronen"}};
+    if (gained)
+        entries.push_back({{{}, 0, false, Transfer::Gained}, "aufgenommene Elektronen"});
+    if (removed)
+        entries.push_back({{{}, 0, false, Transfer::Removed}, "abgegebene Elektronen"});
+    const ShellColours colours = ShellColoursOf(options.palette);
+    canvas.SetBrushStyle(Style::Clear);
+    canvas.SetFontSize(kLegendPoints);
+    int x = 20;
+    for (Entry& entry : entries) {
+        entry.swatch.centre = {x + kValenceDotRadius, kLegendY + 7};
+        DrawElectron(canvas, entry.swatch, colours);
+        canvas.TextOut(x + 2 * kValenceDotRadius + 6, kLegendY, entry.text);
+        x += 2 * kValenceDotRadius + 6 + ApproxTextWidth(entry.text, kLegendPoints) + 24;
+    }
 }
 
 // The electron-dot symbol of a main-group element: the valence electrons around the symbol,
@@ -124,30 +226,46 @@ void DrawLewis(Canvas& canvas, int left, int z, const ShellPictureOptions& optio
         return;
 
     const ShellColours colours = ShellColoursOf(options.palette);
-    // A pair's line is two pixels thick, so that it reads as a line beside the dots: the pixel
-    // row or column of the mark and the next one, kLewisPairHalf pixels to either side.
-    const platform::Stroke bar{0x000000, 2.0, {}, false};
+    // A pair's bar is centred on its mark's pixel, thick and round-ended as a pen draws it, and
+    // as long as the symbol's capitals are high, so that beside the symbol it reads as a bar and
+    // not as a letter.
+    const platform::Stroke bar{0x000000, 2.5, {}, true};
     for (const LewisMark& mark : LewisMarks(z, left)) {
         if (!mark.pair) {
             Disc(canvas, mark.at, kLewisDotRadius, colours.valence);
             continue;
         }
-        const double x = mark.at.x, y = mark.at.y;
+        const platform::PointF at = CentreOf(mark.at);
         if (mark.vertical)
-            canvas.Line({x + 1, y - kLewisPairHalf}, {x + 1, y + kLewisPairHalf}, bar);
+            canvas.Line({at.x, at.y - kLewisPairHalf}, {at.x, at.y + kLewisPairHalf}, bar);
         else
-            canvas.Line({x - kLewisPairHalf, y + 1}, {x + kLewisPairHalf, y + 1}, bar);
+            canvas.Line({at.x - kLewisPairHalf, at.y}, {at.x + kLewisPairHalf, at.y}, bar);
     }
 }
 
-void DrawIonPanel(Canvas& canvas, int left, int z, const Ion& ion,
+// An ion's panel: on a worksheet only "Ion von Chlor" over the atom's empty shells, so that
+// neither the charge nor the noble gas is given away; else the formula and noble gas, the ion's
+// shells with its emptied ones dashed, and its electrons with those that moved marked.
+void DrawIonPanel(Canvas& canvas, int left, int z, const ShellModel& atom, const Ion& ion,
                   const ShellPictureOptions& options) {
-    std::string title = "Ion " + ion.formula;
-    if (ion.nobleGas)
-        title += " wie " + std::string(data::GermanName(*ion.nobleGas));
+    std::string title;
+    if (options.blank)
+        title = "Ion von " + std::string(data::GermanName(z));
+    else {
+        title = "Ion " + ion.formula;
+        if (ion.nobleGas)
+            title += " wie " + std::string(data::GermanName(*ion.nobleGas));
+    }
     canvas.SetBrushStyle(Style::Clear);
     CentredText(canvas, left + kPanelWidth / 2, kTitleY, title, kTitlePoints);
-    DrawModel(canvas, left, z, ion.shells, false, options);
+    const int rings = std::max(Outermost(atom.shells), Outermost(ion.shells));
+    if (options.blank)
+        DrawModel(canvas, left, z, rings, rings, {}, {}, options);
+    else
+        DrawModel(canvas, left, z, rings, Outermost(ion.shells),
+                  IonDots(atom.shells, ion, PanelCentre(left), atom.valence > 0),
+                  ShellList(ion.shells), options);
+    DrawBrackets(canvas, left, rings, ion.charge, options);
 }
 
 void DrawReason(Canvas& canvas, int left, std::string_view reason) {
@@ -164,20 +282,32 @@ void DrawReason(Canvas& canvas, int left, std::string_view reason) {
 } // namespace
 
 std::vector<ElectronDot> ElectronDots(const ShellCounts& shells, Point centre, bool markOuter) {
-    int outermost = 0;
-    for (int n = 1; n <= kShellCount; ++n)
-        if (shells[std::size_t(n - 1)] > 0)
-            outermost = n;
+    const int outermost = Outermost(shells);
     std::vector<ElectronDot> dots;
     for (int n = 1; n <= kShellCount; ++n) {
         const int count = shells[std::size_t(n - 1)];
-        const double radius = ShellRadius(n);
-        for (int i = 0; i < count; ++i) {
-            // Clockwise on the screen from straight up, y downwards.
-            const double angle = 2 * std::numbers::pi * (i + 0.5) / count;
-            const Point at{centre.x + int(std::lround(radius * std::sin(angle))),
-                           centre.y - int(std::lround(radius * std::cos(angle)))};
-            dots.push_back({at, n, markOuter && n == outermost});
+        for (int i = 0; i < count; ++i)
+            dots.push_back({OnShell(centre, n, i, count), n, markOuter && n == outermost});
+    }
+    return dots;
+}
+
+std::vector<ElectronDot> IonDots(const ShellCounts& atom, const Ion& ion, Point centre,
+                                 bool markOuter) {
+    const int outermost = Outermost(atom);
+    std::vector<ElectronDot> dots;
+    for (int n = 1; n <= kShellCount; ++n) {
+        const int had = atom[std::size_t(n - 1)];
+        const int has = ion.shells[std::size_t(n - 1)];
+        const int places = std::max(had, has);
+        for (int i = 0; i < places; ++i) {
+            Transfer transfer = Transfer::None;
+            if (i >= has)
+                transfer = Transfer::Removed;
+            else if (i >= had && ion.charge < 0)
+                transfer = Transfer::Gained;
+            dots.push_back({OnShell(centre, n, i, places), n,
+                            transfer == Transfer::None && markOuter && n == outermost, transfer});
         }
     }
     return dots;
@@ -190,9 +320,9 @@ std::vector<LewisMark> LewisMarks(int z, int left) {
     const int halfWidth = ApproxTextWidth(data::ElementSymbol(z), kSymbolPoints) / 2;
     const Point sides[4] = {
         {centreX, kModelCentreY - kSymbolHalfHeight - kLewisGap},
-        {centreX + halfWidth + kLewisGap, kModelCentreY},
+        {centreX + halfWidth + kLewisSideGap, kModelCentreY},
         {centreX, kModelCentreY + kSymbolHalfHeight + kLewisGap},
-        {centreX - halfWidth - kLewisGap, kModelCentreY},
+        {centreX - halfWidth - kLewisSideGap, kModelCentreY},
     };
     const int valence = ShellsOf(z).valence;
     const int pairs = z == 2 ? 1 : valence > 4 ? valence - 4 : 0;
@@ -216,20 +346,29 @@ void DrawShellPicture(Canvas& canvas, int z, const ShellPictureOptions& options)
     CentredText(canvas, kPanelWidth / 2, kTitleY,
                 std::string(data::GermanName(z)) + " (" + std::string(data::ElementSymbol(z)) + ")",
                 kTitlePoints);
+    const int rings = Outermost(atom.shells);
     // Palladium's full N shell holds no valence electrons: none is marked.
-    DrawModel(canvas, 0, z, atom.shells, atom.valence > 0, options);
+    DrawModel(canvas, 0, z, rings, rings,
+              options.blank ? std::vector<ElectronDot>{}
+                            : ElectronDots(atom.shells, PanelCentre(0), atom.valence > 0),
+              options.blank ? std::string() : ShellList(atom.shells), options);
     DrawLewis(canvas, kPanelWidth, z, options);
 
     const IonResult ions = IonOf(z);
     int left = kPanelWidth + kLewisWidth;
-    if (ions.ions.empty()) {
+    if (ions.ions.empty())
         DrawReason(canvas, left, ions.reason);
-        return;
-    }
+    bool gained = false, removed = false;
     for (const Ion& ion : ions.ions) {
-        DrawIonPanel(canvas, left, z, ion, options);
+        DrawIonPanel(canvas, left, z, atom, ion, options);
         left += kPanelWidth;
+        for (const ElectronDot& dot : IonDots(atom.shells, ion, {}, false)) {
+            gained = gained || dot.transfer == Transfer::Gained;
+            removed = removed || dot.transfer == Transfer::Removed;
+        }
     }
+    // A worksheet's legend tells nothing of the ion.
+    DrawLegend(canvas, gained && !options.blank, removed && !options.blank, options);
 }
 
 ShellColours ShellColoursOf(table::Palette palette) {

@@ -3,11 +3,13 @@
 // The picture of an element's atom as a German chemistry lesson draws it: the shell model
 // (nucleus with its charge, shells K..Q as circles, electrons as dots, the valence electrons
 // marked), the electron-dot symbol of a main-group element (Elektronenschreibweise: a dot per
-// single electron, a line per pair), and the ion of the noble-gas rule with its shells, or why
-// there is none. Drawn through the canvas in logical pixels, so that screen, print, SVG and PDF
-// come from one pass.
+// single electron, a line per pair), and the ion of the noble-gas rule with its shells in square
+// brackets, its charge at the top right and the electrons it took up or gave away marked, or why
+// there is none; below, a legend of the electrons' colours. Drawn through the canvas in logical
+// pixels, so that screen, print, SVG and PDF come from one pass.
 
 #include "canvas.h"
+#include "ions.h"
 #include "palettes.h"
 #include "shells.h"
 
@@ -18,12 +20,16 @@ namespace pse::tools {
 
 struct ShellPictureOptions {
     table::Palette palette = table::Palette::Classic;
-    bool blank = false; // a worksheet: shells without electrons, the electron-dot symbol bare
+    // A worksheet: shells without electrons, the electron-dot symbol bare, each ion named by its
+    // element only ("Ion von Chlor") without charge, noble gas or emptied shells.
+    bool blank = false;
 };
 
-// One panel holds a shell model: its centre and the radii below.
-inline constexpr int kPanelWidth = 400;
-inline constexpr int kPictureHeight = 470;
+// One panel holds a shell model: its centre and the radii below. A panel is wide enough for the
+// Q shell's electrons and, around an ion's seven shells, its brackets and charge.
+inline constexpr int kPanelWidth = 480;
+inline constexpr int kPictureHeight = 500;
+inline constexpr int kLegendY = 478; // the top of the colours' legend, under the captions
 inline constexpr int kLewisWidth = 190;
 inline constexpr int kModelCentreY = 240;
 inline constexpr int kNucleusRadius = 20;
@@ -36,10 +42,15 @@ constexpr int ShellRadius(int n) {
     return kNucleusRadius + kShellSpacing * n;
 }
 
+// How an ion's electron came to be where it is drawn: an anion's taken up electrons are drawn
+// hollow in the valence colour, a cation's given away ones as dashed circles where they were.
+enum class Transfer { None, Gained, Removed };
+
 struct ElectronDot {
     platform::Point centre;
     int shell = 0; // 1..7
     bool valence = false;
+    Transfer transfer = Transfer::None;
 };
 
 // The electrons of `shells` around `centre`: each shell's dots evenly spaced clockwise, the
@@ -47,6 +58,13 @@ struct ElectronDot {
 // letter. `markOuter` marks the outermost shell's electrons as valence electrons.
 std::vector<ElectronDot> ElectronDots(const ShellCounts& shells, platform::Point centre,
                                       bool markOuter);
+
+// The electrons of `ion` of an atom with `atom` shells, drawn on the atom's places: each shell
+// holds as many places as the atom or the ion has electrons there, the ion's electrons first, then
+// the given away ones (Removed), or after the atom's own the taken up ones (Gained, anions only).
+// `markOuter` marks the ion's electrons on the atom's outermost shell as valence electrons.
+std::vector<ElectronDot> IonDots(const ShellCounts& atom, const Ion& ion, platform::Point centre,
+                                 bool markOuter);
 
 // A mark of the electron-dot symbol: a dot for a single electron, a line for a pair, centred
 // at `at`; `vertical` for the lines left and right of the symbol.
