@@ -172,7 +172,7 @@ void DrawLegend(Canvas& canvas, const TrendPlot& plot, const TrendColours& colou
     const int markX = textX - 12;
     const int markY = y + kLabelHeight / 2 + 1;
     if (lines)
-        canvas.Line({markX + 0.5, double(markY - 7)}, {markX + 0.5, double(markY + 8)},
+        canvas.Line({markX + 0.5, double(markY - 14)}, {markX + 0.5, double(markY + 13)},
                     NobleGasLine(colours));
     if (squares)
         NobleGasSquare(canvas, markX, markY, colours);
