@@ -3,7 +3,8 @@
 // A numeric property of the table plotted against the atomic number: the model of the plot,
 // separate from its drawing, so that the window can walk its points with the keyboard, list them
 // as a table of values and draw them alike. Values are the table's own numbers
-// (table::NumericValue) in the units its descriptions write, a gas's density in g/cm³.
+// (table::NumericValue) in the units German school books print: radii in pm, ionisation energies
+// in kJ/mol, a gas's density in g/cm³ like the others' (written in g/l as the table does).
 
 #include "properties.h"
 

@@ -180,8 +180,8 @@ void DrawLegend(Canvas& canvas, const TrendPlot& plot, const TrendColours& colou
     canvas.TextOut(textX, y, kText);
 }
 
-// The worksheet's values to plot from: the atomic number, the symbol and the value with its unit,
-// the values right-aligned so that their decimals stand one below the other.
+// The worksheet's values to plot from: the atomic number, the symbol and the value with its unit
+// as the value list writes it, numbers and values right-aligned.
 void DrawValueTable(Canvas& canvas, const TrendPlot& plot) {
     const ValueTableLayout layout = LayoutValueTable(plot);
     if (layout.blocks == 0)
@@ -189,7 +189,7 @@ void DrawValueTable(Canvas& canvas, const TrendPlot& plot) {
     canvas.SetBrushStyle(Style::Clear);
     canvas.SetPenColour(0x000000);
     canvas.SetFontSize(kLabelPoints + 1);
-    canvas.TextOut(layout.left, layout.top, "Wertetabelle: " + AxisTitle(*plot.property));
+    canvas.TextOut(layout.left, layout.top, "Wertetabelle: " + plot.valueAxis.title);
     canvas.SetFontSize(kLabelPoints);
     const int headY = layout.top + kTableHeading - kTableRowHeight - 4;
     const int firstRowY = layout.top + kTableHeading;
