@@ -1658,7 +1658,7 @@ void TestExport::trendInShapes() {
         if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text")
             texts << svg.readElementText();
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-    for (const char* text : {"Ordnungszahl", "Atomradius in Å", "Li", "Ne", "0,4"})
+    for (const char* text : {"Ordnungszahl", "Atomradius in pm", "Li", "Ne", "40", "Edelgase"})
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
 
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");

@@ -246,13 +246,13 @@ void TestSpoken::namesAndTitles() {
              "Rubidium: K 2, L 8, M 18, N 8, O 1");
     const tools::TrendPlot radii = tools::BuildTrend(P::AtomicRadius, {});
     QCOMPARE(QString::fromStdString(tools::SpokenPointText(radii.points[25])),
-             QString::fromUtf8("26 Eisen: 1,277 Angström"));
+             QString::fromUtf8("26 Eisen: 128 Pikometer"));
     QCOMPARE(QString::fromStdString(tools::SpokenTitle(
                  tools::BuildTrend(P::IonicRadius, tools::TrendSelection::Period(3)))),
              "Ionenradius, dritte Periode");
     QCOMPARE(QString::fromStdString(tools::SpokenTitle(
                  tools::BuildTrend(P::SecondIonisation, tools::TrendSelection::Group(18)))),
-             "Zweites Ionisierungspotential, achtzehnte Gruppe");
+             "Zweite Ionisierungsenergie, achtzehnte Gruppe");
     QCOMPARE(QString::fromStdString(table::SpokenText("2.Ionisierungspotential")),
              "Zweites Ionisierungspotential");
     QCOMPARE(QString::fromStdString(table::SpokenText("Gruppe VIII")), "Gruppe römisch 8");

@@ -3,6 +3,7 @@
 #include "mixed_blocks.h"
 #include "numbers.h"
 #include "recording_canvas.h"
+#include "shells_picture.h"
 #include "string_tables.h"
 #include "svg_picture.h"
 #include "trend.h"
@@ -37,6 +38,56 @@ std::optional<double> StoredValue(const table::Property& property, int z) {
         return -*stored / 1000;
     // An electronegativity's scale says where its point stands ("316" is 3.16).
     return *stored / std::pow(10.0, property.scale ? property.scale->decimals : property.shift);
+}
+
+// The factor from the table's unit to the plot's: 1 Å = 100 pm; an ionisation potential of 1 V is
+// e·N_A·1 V = 96 485.332 12 J/mol (CODATA 2018).
+double PlotUnitsPerTableUnit(const table::Property& property) {
+    switch (property.kind) {
+    case P::AtomicRadius:
+    case P::IonicRadius:
+        return 100;
+    case P::IonisationEnergy:
+    case P::SecondIonisation:
+    case P::ThirdIonisation:
+        return 96.48533212;
+    default:
+        return 1;
+    }
+}
+
+// The trend property named `caption` with its scale.
+const table::Property& TrendProperty(const QString& caption) {
+    for (const table::Property* property : TrendProperties())
+        if (QString::fromStdString(table::NamedCaption(*property)) == caption)
+            return *property;
+    qFatal("no trend property %s", qPrintable(caption));
+}
+
+// The decimals of the number a value text starts with: "1312 kJ/mol" 0, "0.09 g/l" 2, the mantissa
+// of "4.7 · 10⁵ ppm" 1.
+int DecimalsOf(const std::string& written) {
+    const std::string number = written.substr(0, written.find(' '));
+    const std::size_t point = number.find('.');
+    return point == std::string::npos ? 0 : int(number.size() - point - 1);
+}
+
+// The exponent a label "10⁻¹²" writes in superscript digits; none for any other label.
+std::optional<int> PowerOfTen(const QString& label) {
+    static const QString kDigits = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    if (!label.startsWith("10") || label.size() < 3)
+        return std::nullopt;
+    const bool negative = label[2] == QChar(0x207B);
+    int exponent = 0;
+    for (qsizetype i = negative ? 3 : 2; i < label.size(); ++i) {
+        const qsizetype digit = kDigits.indexOf(label[i]);
+        if (digit < 0)
+            return std::nullopt;
+        exponent = 10 * exponent + int(digit);
+    }
+    if (label.size() == (negative ? 3 : 2))
+        return std::nullopt;
+    return negative ? -exponent : exponent;
 }
 
 const TrendPoint& PointOf(const TrendPlot& plot, int z) {
@@ -82,16 +133,25 @@ private slots:
     void onePeriod();
     void oneGroup_data();
     void oneGroup();
+    void familiesByName_data();
+    void familiesByName();
     void axisTitles_data();
     void axisTitles();
+    void onePrecisionPerPlot_data();
+    void onePrecisionPerPlot();
+    void logarithmicTicksArePowersOfTen_data();
+    void logarithmicTicksArePowersOfTen();
     void bothElectronegativityScales();
     void niceTicks_data();
     void niceTicks();
     void tickLabels_data();
     void tickLabels();
     void pointTextsAndKeyboardWalk();
-    void worksheetHasNoCurve();
+    void worksheetHasTheValuesAndNoCurve_data();
+    void worksheetHasTheValuesAndNoCurve();
     void noblegasesAreMarked();
+    void legendNamesTheNobleGases_data();
+    void legendNamesTheNobleGases();
     void pictureIsSharpAtScaleOneAndTwo();
     void svgDrawsTheCurveAsLines_data();
     void svgDrawsTheCurveAsLines();
@@ -111,7 +171,9 @@ void TestTrend::valuesAreTheTablesOwn() {
     const TrendPlot plot = BuildTrend(property, {});
     QCOMPARE(int(plot.points.size()), data::kElementCount);
     for (const TrendPoint& point : plot.points) {
-        const std::optional<double> expected = StoredValue(property, point.z);
+        std::optional<double> expected = StoredValue(property, point.z);
+        if (expected)
+            *expected *= PlotUnitsPerTableUnit(property);
         QVERIFY2(point.value.has_value() == expected.has_value(),
                  qPrintable(QString::number(point.z)));
         if (expected)
@@ -218,47 +280,244 @@ void TestTrend::onePeriod() {
 }
 
 void TestTrend::oneGroup_data() {
-    QTest::addColumn<int>("group");
+    QTest::addColumn<TrendSelection>("selection");
     QTest::addColumn<QList<int>>("numbers");
-    QTest::newRow("1 with H") << 1 << QList<int>{1, 3, 11, 19, 37, 55, 87};
-    QTest::newRow("3 with La and Ac") << 3 << QList<int>{21, 39, 57, 89};
-    QTest::newRow("10") << 10 << QList<int>{28, 46, 78, 110};
-    QTest::newRow("17") << 17 << QList<int>{9, 17, 35, 53, 85, 117};
-    QTest::newRow("18") << 18 << QList<int>{2, 10, 18, 36, 54, 86, 118};
+    QTest::newRow("1 with H") << TrendSelection::Group(1) << QList<int>{1, 3, 11, 19, 37, 55, 87};
+    QTest::newRow("alkali metals without H")
+        << TrendSelection::AlkaliMetals() << QList<int>{3, 11, 19, 37, 55, 87};
+    QTest::newRow("3 with La and Ac") << TrendSelection::Group(3) << QList<int>{21, 39, 57, 89};
+    QTest::newRow("10") << TrendSelection::Group(10) << QList<int>{28, 46, 78, 110};
+    QTest::newRow("halogens") << TrendSelection::Family(17) << QList<int>{9, 17, 35, 53, 85, 117};
+    QTest::newRow("18") << TrendSelection::Group(18) << QList<int>{2, 10, 18, 36, 54, 86, 118};
+    QTest::newRow("family 5, no name: the group")
+        << TrendSelection::Family(5) << QList<int>{23, 41, 73, 105};
 }
 
+// A group's elements down the table, one even step per period, the ticks their symbols.
 void TestTrend::oneGroup() {
-    QFETCH(int, group);
+    QFETCH(TrendSelection, selection);
     QFETCH(QList<int>, numbers);
-    const TrendPlot plot = BuildTrend(P::IonisationEnergy, TrendSelection::Group(group));
+    const TrendPlot plot = BuildTrend(P::IonisationEnergy, selection);
     QCOMPARE(Numbers(plot), numbers);
-    // Down a group the points are joined wherever both have a value.
-    for (std::size_t i = 1; i < plot.points.size(); ++i)
+    QCOMPARE(plot.zTitle, std::string("Element"));
+    QCOMPARE(plot.zTicks.size(), plot.points.size());
+    const int step = plot.points[1].x - plot.points[0].x;
+    QVERIFY(step > 50);
+    for (std::size_t i = 0; i < plot.points.size(); ++i) {
+        QCOMPARE(plot.zTicks[i].label, std::string(data::ElementSymbol(plot.points[i].z)));
+        QCOMPARE(plot.zTicks[i].position, plot.points[i].x);
+        if (i == 0)
+            continue;
+        QVERIFY(std::abs(plot.points[i].x - plot.points[i - 1].x - step) <= 1);
+        // Down a group the points are joined wherever both have a value.
         QCOMPARE(Joined(plot, plot.points[i - 1], plot.points[i]),
                  plot.points[i - 1].value.has_value() && plot.points[i].value.has_value());
+    }
+    QVERIFY(plot.points.front().x > plot.area.left);
+    QVERIFY(plot.points.back().x < plot.area.right);
+}
+
+void TestTrend::familiesByName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("group"); // 0: no family
+    QTest::newRow("alkali metals") << "Alkalimetalle" << 1;
+    QTest::newRow("alkaline earth metals, small letters") << "erdalkalimetalle" << 2;
+    QTest::newRow("boron group") << "Borgruppe" << 13;
+    QTest::newRow("carbon group") << "Kohlenstoffgruppe" << 14;
+    QTest::newRow("nitrogen group") << "Stickstoffgruppe" << 15;
+    QTest::newRow("chalcogens") << "Chalkogene" << 16;
+    QTest::newRow("halogens, capitals") << "HALOGENE" << 17;
+    QTest::newRow("noble gases") << "Edelgase" << 18;
+    QTest::newRow("transition metals are no main group") << "Übergangsmetalle" << 0;
+    QTest::newRow("a part of a name") << "Halogen" << 0;
+}
+
+// The main groups offered by name beside the numbered groups, each titled by its name.
+void TestTrend::familiesByName() {
+    QFETCH(QString, name);
+    QFETCH(int, group);
+    const std::optional<TrendSelection> family = FamilyNamed(name.toStdString());
+    QCOMPARE(family.has_value(), group != 0);
+    if (!family)
+        return;
+    QCOMPARE(*family, TrendSelection::Family(group));
+    QCOMPARE(QString::fromUtf8(FamilyName(group)).toLower(), name.toLower());
+    const std::vector<TrendSelection> families = Families();
+    QCOMPARE(int(families.size()), 8);
+    QVERIFY(std::ranges::find(families, *family) != families.end());
+    const TrendPlot plot = BuildTrend(P::AtomicRadius, *family);
+    const QString named = QString::fromUtf8(FamilyName(group));
+    QCOMPARE(QString::fromStdString(plot.title), QString::fromUtf8("Atomradius – ") + named);
+    QCOMPARE(QString::fromStdString(SpokenTitle(plot)), "Atomradius, " + named);
+    QCOMPARE(QString::fromStdString(SelectionName(*family)), named);
+    QCOMPARE(QString::fromStdString(SelectionName(TrendSelection::Group(group))),
+             QString::number(group) + ". Gruppe");
+    for (const TrendPoint& point : plot.points)
+        QVERIFY(point.z != 1);
 }
 
 void TestTrend::axisTitles_data() {
-    QTest::addColumn<P>("kind");
+    QTest::addColumn<QString>("property"); // the caption with its scale
     QTest::addColumn<QString>("title");
-    QTest::newRow("radius") << P::AtomicRadius << "Atomradius in Å";
-    QTest::newRow("density, gases converted") << P::Density << "Dichte in g/cm³";
-    QTest::newRow("no unit, the scale named")
-        << P::Electronegativity << "Elektronegativität (Allred-Rochow)";
-    QTest::newRow("abundance") << P::CrustalAbundance << "Vorkommen Erdrinde in ppm";
-    QTest::newRow("melting") << P::MeltingPoint << "Schmelztemperatur in °C";
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("text");   // PointText
+    QTest::addColumn<QString>("spoken"); // SpokenPointValue
+    // 1.277 Å = 127.7 pm
+    QTest::newRow("atomic radius in pm") << "Atomradius"
+                                         << "Atomradius in pm" << 26 << "26 Eisen: 128 pm"
+                                         << "128 Pikometer";
+    QTest::newRow("ionic radius in pm") << "Ionenradius"
+                                        << "Ionenradius in pm" << 11 << "11 Natrium: 97 pm"
+                                        << "97 Pikometer";
+    // 13.598 V x 96.485 kJ/(mol V) = 1312.0 kJ/mol
+    QTest::newRow("first ionisation energy in kJ/mol")
+        << "Ionisierungsspannung"
+        << "1. Ionisierungsenergie in kJ/mol" << 1 << "1 Wasserstoff: 1312 kJ/mol"
+        << "1312 Kilojoule pro Mol";
+    // 75.640 V: 7298.1 kJ/mol
+    QTest::newRow("second ionisation energy")
+        << "2.Ionisierungspotential"
+        << "2. Ionisierungsenergie in kJ/mol" << 3 << "3 Lithium: 7298 kJ/mol"
+        << "7298 Kilojoule pro Mol";
+    // 28.448 V: 2744.8 kJ/mol
+    QTest::newRow("third ionisation energy")
+        << "3.Ionisierungspotential"
+        << "3. Ionisierungsenergie in kJ/mol" << 13 << "13 Aluminium: 2745 kJ/mol"
+        << "2745 Kilojoule pro Mol";
+    QTest::newRow("Pauling, no unit, the scale named")
+        << "Elektronegativität (Pauling)"
+        << "Elektronegativität (Pauling)" << 17 << "17 Chlor: 3,16"
+        << "3,16";
+    QTest::newRow("Allred-Rochow, two decimals")
+        << "Elektronegativität (Allred-Rochow)"
+        << "Elektronegativität (Allred-Rochow)" << 6 << "6 Kohlenstoff: 2,50"
+        << "2,50";
+    QTest::newRow("density of a solid") << "Dichte"
+                                        << "Dichte in g/cm³" << 26 << "26 Eisen: 7,86 g/cm³"
+                                        << "7,86 Gramm pro Kubikzentimeter";
+    QTest::newRow("density of a gas, in g/l as the table")
+        << "Dichte"
+        << "Dichte in g/cm³" << 1 << "1 Wasserstoff: 0,09 g/l"
+        << "0,09 Gramm pro Liter";
+    QTest::newRow("melting") << "Schmelztemperatur"
+                             << "Schmelztemperatur in °C" << 1 << "1 Wasserstoff: -259 °C"
+                             << "-259 Grad Celsius";
+    QTest::newRow("boiling") << "Siedetemperatur"
+                             << "Siedetemperatur in °C" << 26 << "26 Eisen: 2750 °C"
+                             << "2750 Grad Celsius";
+    QTest::newRow("abundance in powers of ten")
+        << "Vorkommen Erdrinde"
+        << "Vorkommen Erdrinde in ppm" << 8 << "8 Sauerstoff: 4,7 · 10⁵ ppm"
+        << "4,7 mal 10 hoch 5 ppm";
+    QTest::newRow("abundance below one")
+        << "Vorkommen Erdrinde"
+        << "Vorkommen Erdrinde in ppm" << 36 << "36 Krypton: 1,0 · 10⁻⁴ ppm"
+        << "1,0 mal 10 hoch minus 4 ppm";
+    QTest::newRow("formation enthalpy, whole kJ/mol")
+        << "Bildungsenthalpie"
+        << "Bildungsenthalpie in kJ/mol" << 6 << "6 Kohlenstoff: 717 kJ/mol"
+        << "717 Kilojoule pro Mol";
+    QTest::newRow("specific heat")
+        << "Spezifische Wärme"
+        << "Spezifische Wärme in J/(gK)" << 26 << "26 Eisen: 0,449 J/(gK)"
+        << "0,449 Joule pro Gramm und Kelvin";
 }
 
+// Each quantity in the unit German school books print, named with it on the axis and in the title,
+// its values written and spoken in that unit.
 void TestTrend::axisTitles() {
-    QFETCH(P, kind);
+    QFETCH(QString, property);
     QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(AxisTitle(table::PropertyOf(kind))), title);
-    const TrendPlot plot = BuildTrend(kind, {});
+    QFETCH(int, z);
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    const table::Property& shown = TrendProperty(property);
+    QCOMPARE(QString::fromStdString(AxisTitle(shown)), title);
+    const TrendPlot plot = BuildTrend(shown, {});
+    QCOMPARE(QString::fromStdString(plot.valueAxis.title), title);
+    QVERIFY(title.startsWith(QString::fromStdString(TrendQuantity(shown))));
+    QCOMPARE(QString::fromStdString(plot.title),
+             QString::fromStdString(TrendQuantity(shown)) + QString::fromUtf8(" – alle Elemente"));
+    const TrendPoint& point = PointOf(plot, z);
+    QCOMPARE(QString::fromStdString(PointText(point)), text);
+    QCOMPARE(QString::fromStdString(SpokenPointValue(point)), spoken);
     testing::RecordingCanvas canvas(plot.width, plot.height);
     DrawTrend(canvas, plot);
     QVERIFY(canvas.FindText(title.toStdString()));
     QVERIFY(canvas.FindText("Ordnungszahl"));
-    QVERIFY(IsTrendProperty(kind));
+}
+
+void TestTrend::onePrecisionPerPlot_data() {
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("Pauling") << "Elektronegativität (Pauling)" << 2;
+    QTest::newRow("Allred-Rochow") << "Elektronegativität (Allred-Rochow)" << 2;
+    QTest::newRow("density") << "Dichte" << 2;
+    QTest::newRow("melting") << "Schmelztemperatur" << 0;
+    QTest::newRow("boiling") << "Siedetemperatur" << 0;
+    QTest::newRow("ionic radius") << "Ionenradius" << 0;
+    QTest::newRow("ionisation") << "Ionisierungsspannung" << 0;
+    QTest::newRow("abundance, the mantissa") << "Vorkommen Erdrinde" << 1;
+    QTest::newRow("atomic radius") << "Atomradius" << 0;
+    QTest::newRow("formation enthalpy") << "Bildungsenthalpie" << 0;
+    QTest::newRow("2nd ionisation") << "2.Ionisierungspotential" << 0;
+    QTest::newRow("3rd ionisation") << "3.Ionisierungspotential" << 0;
+    QTest::newRow("specific heat") << "Spezifische Wärme" << 3;
+}
+
+// Every value of a plot written with the same decimals, whatever the table stores ("1.6", "1.86").
+void TestTrend::onePrecisionPerPlot() {
+    QFETCH(QString, property);
+    QFETCH(int, decimals);
+    const TrendPlot plot = BuildTrend(TrendProperty(property), {});
+    int written = 0;
+    for (const TrendPoint& point : plot.points) {
+        if (!point.value) {
+            QCOMPARE(point.written, std::string(data::kNoValueText));
+            continue;
+        }
+        QVERIFY2(DecimalsOf(point.written) == decimals, point.written.c_str());
+        // The number is the value rounded to those decimals, not a digit more or less.
+        const std::size_t power = point.written.find(" · 10");
+        int exponent = 0;
+        if (power != std::string::npos) {
+            const std::size_t start = power + std::string_view(" · ").size();
+            const std::optional<int> found = PowerOfTen(QString::fromStdString(
+                point.written.substr(start, point.written.find(' ', start) - start)));
+            QVERIFY2(found, point.written.c_str());
+            exponent = *found;
+        }
+        const double value = *point.value * (point.written.ends_with(" g/l") ? 1000 : 1);
+        const double shown = *data::ParseNumber(point.written.substr(0, point.written.find(' '))) *
+                             std::pow(10.0, exponent);
+        QVERIFY2(std::abs(shown - value) <= 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-9),
+                 point.written.c_str());
+        ++written;
+    }
+    QVERIFY(written > 10);
+}
+
+void TestTrend::logarithmicTicksArePowersOfTen_data() {
+    QTest::addColumn<P>("kind");
+    QTest::addColumn<TrendSelection>("selection");
+    QTest::newRow("abundance, 24 decades") << P::CrustalAbundance << TrendSelection{};
+    QTest::newRow("abundance, period 5") << P::CrustalAbundance << TrendSelection::Period(5);
+    QTest::newRow("density with the gases") << P::Density << TrendSelection{};
+}
+
+// A logarithmic axis labels each tick as the power of ten it is, "10⁻²" to "10⁶", no "0,01" or
+// "10000" among them.
+void TestTrend::logarithmicTicksArePowersOfTen() {
+    QFETCH(P, kind);
+    QFETCH(TrendSelection, selection);
+    const ValueAxis axis = BuildTrend(kind, selection).valueAxis;
+    QVERIFY(axis.logarithmic);
+    QVERIFY(axis.ticks.size() >= 3);
+    for (const Tick& tick : axis.ticks) {
+        const std::optional<int> exponent = PowerOfTen(QString::fromStdString(tick.label));
+        QVERIFY2(exponent.has_value(), tick.label.c_str());
+        QCOMPARE(*exponent, int(std::lround(std::log10(tick.value))));
+    }
 }
 
 // The trend plot offers both scales of electronegativity, Pauling's right before the table's own
@@ -344,7 +603,7 @@ void TestTrend::tickLabels() {
 void TestTrend::pointTextsAndKeyboardWalk() {
     const TrendPlot plot = BuildTrend(P::AtomicRadius, {});
     QCOMPARE(QString::fromStdString(PointText(PointOf(plot, 26))),
-             QString::fromUtf8("26 Eisen: 1,277 Å"));
+             QString::fromUtf8("26 Eisen: 128 pm"));
     const TrendPlot abundance = BuildTrend(P::CrustalAbundance, {});
     QCOMPARE(QString::fromStdString(PointText(PointOf(abundance, 43))),
              QString::fromUtf8("43 Technetium: keine Angabe"));
@@ -356,18 +615,61 @@ void TestTrend::pointTextsAndKeyboardWalk() {
     QCOMPARE(StepPoint(abundance, 5, 200), std::size_t(117));
 }
 
-void TestTrend::worksheetHasNoCurve() {
-    const TrendPlot plot = BuildTrend(P::AtomicRadius, TrendSelection::Period(2));
+void TestTrend::worksheetHasTheValuesAndNoCurve_data() {
+    QTest::addColumn<P>("kind");
+    QTest::addColumn<TrendSelection>("selection");
+    QTest::newRow("radius, period 2") << P::AtomicRadius << TrendSelection::Period(2);
+    QTest::newRow("ionisation, alkali metals")
+        << P::IonisationEnergy << TrendSelection::AlkaliMetals();
+    QTest::newRow("abundance, all elements, gaps") << P::CrustalAbundance << TrendSelection{};
+}
+
+// A worksheet draws the axes and labels without a point or line of the curve, and below them,
+// within its larger picture, a row for every element with its number, symbol and value.
+void TestTrend::worksheetHasTheValuesAndNoCurve() {
+    QFETCH(P, kind);
+    QFETCH(TrendSelection, selection);
+    const TrendPlot plot = BuildTrend(kind, selection);
+    const TrendPlotOptions options{table::Palette::Classic, true};
+    const PictureSize size = TrendPictureSize(plot, options);
+    QCOMPARE(size.width, plot.width);
+    QVERIFY(size.height > plot.height);
+    QCOMPARE(TrendPictureSize(plot, {}).height, plot.height);
+
     const TrendColours colours = TrendColoursOf(table::Palette::Classic);
     QVERIFY(CountColour(Picture(plot, {}), colours.curve) > 0);
-    const QImage sheet = Picture(plot, {table::Palette::Classic, true});
-    QCOMPARE(CountColour(sheet, colours.curve), 0);
-    QCOMPARE(CountColour(sheet, colours.nobleGas), 0);
-    testing::RecordingCanvas canvas(plot.width, plot.height);
-    DrawTrend(canvas, plot, {table::Palette::Classic, true});
-    QVERIFY(canvas.FindText("Li"));
-    QVERIFY(canvas.FindText("Ne"));
-    QVERIFY(canvas.FindText("Ordnungszahl"));
+    ImageCanvas image(size.width, size.height, nullptr, 1.0);
+    DrawTrend(image, plot, options);
+    QCOMPARE(CountColour(image.Image(), colours.curve), 0);
+    QCOMPARE(CountColour(image.Image(), colours.nobleGas), 0);
+
+    testing::RecordingCanvas canvas(size.width, size.height);
+    DrawTrend(canvas, plot, options);
+    QVERIFY(canvas.shapes.size() <= 1 + 8); // at most the noble gases' dashed lines and the key's
+    for (const auto& shape : canvas.shapes)
+        QVERIFY(shape.kind == platform::Canvas::Shape::Kind::Polyline && shape.paint.stroke &&
+                !shape.paint.stroke->dashes.empty());
+    QVERIFY(canvas.FindText(plot.zTitle));
+    for (const TrendPoint& point : plot.points) {
+        const std::string number = std::to_string(point.z);
+        const auto row = std::ranges::find_if(canvas.texts, [&](const auto& text) {
+            return text.text == number && text.at.y >= plot.height;
+        });
+        QVERIFY2(row != canvas.texts.end(), number.c_str());
+        const auto beside = [&](std::string_view wanted) {
+            return std::ranges::any_of(canvas.texts, [&](const auto& text) {
+                return text.text == wanted && text.at.y == row->at.y && text.at.x > row->at.x &&
+                       text.at.x < row->at.x + 200;
+            });
+        };
+        QVERIFY2(beside(data::ElementSymbol(point.z)), number.c_str());
+        QVERIFY2(beside(data::DecimalComma(point.written)), point.written.c_str());
+    }
+    for (const auto& text : canvas.texts)
+        QVERIFY2(text.at.x >= 0 &&
+                     text.at.x + ApproxTextWidth(text.text, text.state.fontPoints) <= size.width &&
+                     text.at.y >= 0 && text.at.y + 14 <= size.height,
+                 text.text.c_str());
 }
 
 void TestTrend::noblegasesAreMarked() {
@@ -381,6 +683,43 @@ void TestTrend::noblegasesAreMarked() {
                 QCOMPARE(image.pixel(point.x, point.y),
                          ToQRgb(point.nobleGas ? colours.nobleGas : colours.curve));
     }
+}
+
+void TestTrend::legendNamesTheNobleGases_data() {
+    QTest::addColumn<TrendSelection>("selection");
+    QTest::addColumn<bool>("worksheet");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("square"); // in the key, of the noble gases' colour
+    QTest::newRow("all elements") << TrendSelection{} << false << true << true;
+    QTest::newRow("period 3") << TrendSelection::Period(3) << false << true << true;
+    QTest::newRow("worksheet: the dashed line alone")
+        << TrendSelection::Period(3) << true << true << false;
+    QTest::newRow("group 18, squares alone") << TrendSelection::Group(18) << false << true << true;
+    QTest::newRow("group 1, no noble gas") << TrendSelection::Group(1) << false << false << false;
+    QTest::newRow("group 18 worksheet, nothing marked")
+        << TrendSelection::Group(18) << true << false << false;
+}
+
+// A key above the axes names the noble gases' marks wherever the plot shows any.
+void TestTrend::legendNamesTheNobleGases() {
+    QFETCH(TrendSelection, selection);
+    QFETCH(bool, worksheet);
+    QFETCH(bool, key);
+    QFETCH(bool, square);
+    const TrendPlot plot = BuildTrend(P::IonisationEnergy, selection);
+    const TrendPlotOptions options{table::Palette::Classic, worksheet};
+    const PictureSize size = TrendPictureSize(plot, options);
+    testing::RecordingCanvas canvas(size.width, size.height);
+    DrawTrend(canvas, plot, options);
+    const auto* text = canvas.FindText("Edelgase");
+    QCOMPARE(text != nullptr, key);
+    if (text)
+        QVERIFY(text->at.y < plot.area.top && text->at.x > plot.width / 2);
+    ImageCanvas image(size.width, size.height, nullptr, 1.0);
+    DrawTrend(image, plot, options);
+    const QImage aboveTheAxes = image.Image().copy(0, 0, size.width, plot.area.top - 1);
+    QCOMPARE(CountColour(aboveTheAxes, TrendColoursOf(table::Palette::Classic).nobleGas) > 0,
+             square);
 }
 
 void TestTrend::pictureIsSharpAtScaleOneAndTwo() {
@@ -431,15 +770,17 @@ void TestTrend::svgDrawsTheCurveAsLines() {
             dots += !point.nobleGas;
             squares += point.nobleGas;
         }
-        dashedLines += point.nobleGas && selection.kind != TrendSelection::Kind::Group;
+        dashedLines += point.nobleGas && !DownAGroup(selection);
     }
+    // The key repeats a dashed line and a square.
+    const int keyLines = dashedLines > 0, keySquares = squares > 0;
     QVERIFY(runs > 0);
-    QCOMPARE(elements.value("polyline"), runs + dashedLines);
+    QCOMPARE(elements.value("polyline"), runs + dashedLines + keyLines);
     QCOMPARE(elements.value("circle"), dots);
     // The ground, two rectangles per tick, the axes and ticks, and a noble gas's square of five
     // (outline and inside): well short of a rectangle per pixel.
-    QVERIFY(elements.value("rect") <=
-            1 + 2 * int(plot.valueAxis.ticks.size()) + 2 + int(plot.zTicks.size()) + 5 * squares);
+    QVERIFY(elements.value("rect") <= 1 + 2 * int(plot.valueAxis.ticks.size()) + 2 +
+                                          int(plot.zTicks.size()) + 5 * (squares + keySquares));
 }
 
 QTEST_MAIN(TestTrend)

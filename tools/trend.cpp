@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -41,10 +42,73 @@ bool InSelection(int z, TrendSelection selection) {
         return PeriodOf(z) == selection.number;
     case TrendSelection::Kind::Group:
         return GroupOf(z) == selection.number;
+    case TrendSelection::Kind::Family:
+        // Hydrogen heads group 1 but is no alkali metal (IUPAC Red Book 2005, IR-3.5).
+        return GroupOf(z) == selection.number && !(selection.number == 1 && z == 1);
     case TrendSelection::Kind::All:
         break;
     }
     return true;
+}
+
+// How a plot writes its property's values: in the unit German school books print, with one
+// number of decimals for every value, so that a column of values reads alike.
+struct ValueStyle {
+    std::string_view quantity = "";       // empty: the table's caption with its scale
+    std::string_view spokenQuantity = ""; // as a screen reader says `quantity`
+    std::string_view unit = "";           // empty: no unit
+    std::string_view spokenUnit = "";     // where SpokenText does not know `unit`
+    double factor = 1;                    // from the unit of table::NumericValue to `unit`
+    int decimals = 0;
+    bool powersOfTen = false; // a mantissa with `decimals` places times a power of ten
+};
+
+// 1 Å = 10⁻¹⁰ m = 100 pm exactly (IUPAC Green Book, 3rd ed., 2007, 7.2); school books give radii
+// in whole pm (Elemente Chemie, Klett; Duden Basiswissen Schule Chemie).
+constexpr double kPicometresPerAngstrom = 100;
+// An ionisation potential U in volts takes e·U per atom, e·N_A·U per mole: e·N_A = 96 485.332 12
+// J/mol per volt (CODATA 2018, exact since the SI of 2019), so 1 eV is 96.485 kJ/mol. School books
+// print ionisation energies in whole kJ/mol (hydrogen's 1312 kJ/mol).
+constexpr double kKilojoulesPerMoleAndVolt = 96.48533212;
+
+ValueStyle StyleOf(const table::Property& property) {
+    using K = table::PropertyKind;
+    switch (property.kind) {
+    case K::AtomicRadius:
+    case K::IonicRadius:
+        return {.unit = "pm", .spokenUnit = "Pikometer", .factor = kPicometresPerAngstrom};
+    case K::IonisationEnergy:
+        return {.quantity = "1. Ionisierungsenergie",
+                .spokenQuantity = "Erste Ionisierungsenergie",
+                .unit = "kJ/mol",
+                .factor = kKilojoulesPerMoleAndVolt};
+    case K::SecondIonisation:
+        return {.quantity = "2. Ionisierungsenergie",
+                .spokenQuantity = "Zweite Ionisierungsenergie",
+                .unit = "kJ/mol",
+                .factor = kKilojoulesPerMoleAndVolt};
+    case K::ThirdIonisation:
+        return {.quantity = "3. Ionisierungsenergie",
+                .spokenQuantity = "Dritte Ionisierungsenergie",
+                .unit = "kJ/mol",
+                .factor = kKilojoulesPerMoleAndVolt};
+    case K::Electronegativity: // Pauling's and Allred and Rochow's values, two decimals
+        return {.decimals = 2};
+    case K::Density: // g/cm³, a gas g/l as the table writes it: "7.87 g/cm³", "0.09 g/l"
+        return {.unit = "g/cm³", .decimals = 2};
+    case K::MeltingPoint:
+    case K::BoilingPoint:
+        return {.unit = "°C"};
+    case K::FormationEnthalpy:
+        return {.unit = "kJ/mol"};
+    case K::SpecificHeat: // the table's J/(kg K) to the gram: three decimals
+        return {.unit = "J/(gK)", .decimals = 3};
+    case K::CrustalAbundance: // over eighteen decades: two significant digits
+        return {.unit = "ppm", .decimals = 1, .powersOfTen = true};
+    default:
+        break;
+    }
+    return {.unit = Trim(property.unit)};
 }
 
 std::string Superscript(int exponent) {
@@ -90,10 +154,7 @@ ValueAxis MakeValueAxis(const std::vector<TrendPoint>& points, const table::Prop
             if (exponent % every != 0)
                 continue;
             const double value = std::pow(10.0, exponent);
-            const std::string label = exponent >= -3 && exponent <= 4
-                                          ? TickLabel(value, std::min(value, 1.0))
-                                          : "10" + Superscript(exponent);
-            axis.ticks.push_back({value, place(value), label});
+            axis.ticks.push_back({value, place(value), "10" + Superscript(exponent)});
         }
         return axis;
     }
@@ -115,8 +176,10 @@ ValueAxis MakeValueAxis(const std::vector<TrendPoint>& points, const table::Prop
 
 // "Atomradius – 3. Periode", or spoken "Atomradius, dritte Periode": espeak says "3." as "drei".
 std::string TitleOf(const table::Property& property, TrendSelection selection, bool spoken) {
-    const std::string caption = table::NamedCaption(property);
-    std::string title = spoken ? table::SpokenText(caption) : caption;
+    const ValueStyle style = StyleOf(property);
+    std::string title = !spoken                  ? TrendQuantity(property)
+                        : style.quantity.empty() ? table::SpokenText(TrendQuantity(property))
+                                                 : std::string(style.spokenQuantity);
     title += spoken ? ", " : " – ";
     const auto nth = [&](std::string_view noun) {
         return (spoken ? data::Ordinal(selection.number, data::Gender::Feminine) + " "
@@ -130,8 +193,47 @@ std::string TitleOf(const table::Property& property, TrendSelection selection, b
         return title + nth("Periode");
     case TrendSelection::Kind::Group:
         return title + nth("Gruppe");
+    case TrendSelection::Kind::Family:
+        return FamilyName(selection.number).empty() ? title + nth("Gruppe")
+                                                    : title + SelectionName(selection);
     }
     return title + "alle Elemente";
+}
+
+// `value` rounded half away from zero to `decimals` places. The double nearest a stored "53.5"
+// may lie just below it: a trace of its size more rounds it as written.
+double Rounded(double value, int decimals) {
+    const double unit = std::pow(10.0, decimals);
+    const double rounded = std::round(value * unit * (1 + 1e-12)) / unit;
+    return rounded == 0 ? 0 : rounded; // no "-0"
+}
+
+// `value` rounded to `decimals` places, with the decimal point.
+std::string Fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, Rounded(value, decimals));
+    return buffer;
+}
+
+// The number alone as the plot writes it, and as a speech engine reads it ("4.7e5", which
+// SpokenText says "4,7 mal 10 hoch 5").
+struct Number {
+    std::string written, spoken;
+};
+
+Number NumberOf(double value, const ValueStyle& style) {
+    if (!style.powersOfTen || value <= 0) {
+        const std::string fixed = Fixed(value, style.decimals);
+        return {fixed, fixed};
+    }
+    int exponent = int(std::floor(std::log10(value)));
+    double mantissa = value / std::pow(10.0, exponent);
+    if (Rounded(mantissa, style.decimals) >= 10) { // 9.96 to one place is 1.0 · 10 more
+        mantissa /= 10;
+        ++exponent;
+    }
+    const std::string fixed = Fixed(mantissa, style.decimals);
+    return {fixed + " · 10" + Superscript(exponent), fixed + "e" + std::to_string(exponent)};
 }
 
 } // namespace
@@ -150,6 +252,65 @@ std::optional<int> GroupOf(int z) {
     if (data::IsLanthanide(z) || data::IsActinide(z))
         return std::nullopt;
     return data::GridColumn(z) + 1;
+}
+
+std::string_view FamilyName(int group) {
+    switch (group) {
+    case 1:
+        return "Alkalimetalle";
+    case 2:
+        return "Erdalkalimetalle";
+    case 13:
+        return "Borgruppe";
+    case 14:
+        return "Kohlenstoffgruppe";
+    case 15:
+        return "Stickstoffgruppe";
+    case 16:
+        return "Chalkogene";
+    case 17:
+        return "Halogene";
+    case 18:
+        return "Edelgase";
+    default:
+        break;
+    }
+    return {};
+}
+
+std::vector<TrendSelection> Families() {
+    std::vector<TrendSelection> families;
+    for (int group = 1; group <= 18; ++group)
+        if (!FamilyName(group).empty())
+            families.push_back(TrendSelection::Family(group));
+    return families;
+}
+
+std::optional<TrendSelection> FamilyNamed(std::string_view name) {
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    for (const TrendSelection family : Families())
+        if (std::ranges::equal(FamilyName(family.number), name, same))
+            return family;
+    return std::nullopt;
+}
+
+std::string SelectionName(TrendSelection selection) {
+    switch (selection.kind) {
+    case TrendSelection::Kind::Period:
+        return std::to_string(selection.number) + ". Periode";
+    case TrendSelection::Kind::Family:
+        if (const std::string_view name = FamilyName(selection.number); !name.empty())
+            return std::string(name);
+        [[fallthrough]];
+    case TrendSelection::Kind::Group:
+        return std::to_string(selection.number) + ". Gruppe";
+    case TrendSelection::Kind::All:
+        break;
+    }
+    return "alle Elemente";
 }
 
 bool IsTrendProperty(table::PropertyKind kind) {
@@ -180,13 +341,14 @@ table::Cells CellsOf(const table::Property& property) {
 
 } // namespace
 
+std::string TrendQuantity(const table::Property& property) {
+    const std::string_view quantity = StyleOf(property).quantity;
+    return quantity.empty() ? table::NamedCaption(property) : std::string(quantity);
+}
+
 std::string AxisTitle(const table::Property& property) {
-    std::string_view unit = Trim(property.unit);
-    if (property.writing == table::Writing::Density)
-        unit = "g/cm³";
-    else if (property.writing == table::Writing::Temperature)
-        unit = "°C";
-    return table::NamedCaption(property) + (unit.empty() ? "" : " in " + std::string(unit));
+    const std::string_view unit = StyleOf(property).unit;
+    return TrendQuantity(property) + (unit.empty() ? "" : " in " + std::string(unit));
 }
 
 TrendPlot BuildTrend(table::PropertyKind kind, TrendSelection selection, int width, int height) {
@@ -203,41 +365,66 @@ TrendPlot BuildTrend(const table::Property& property, TrendSelection selection, 
     plot.area = {kLeftMargin, kTopMargin, width - kRightMargin, height - kBottomMargin};
     plot.title = TitleOf(property, selection, false);
 
+    const ValueStyle style = StyleOf(property);
     const table::Cells cells = CellsOf(property);
     for (int z = 1; z <= data::kElementCount; ++z)
         if (InSelection(z, selection)) {
+            const std::string_view line = cells[std::size_t(z - 1)].line;
             TrendPoint point;
             point.z = z;
-            point.written = cells[std::size_t(z - 1)].written;
-            point.value = table::NumericValueOfLine(property, cells[std::size_t(z - 1)].line);
             point.nobleGas = data::IsNobleGas(z);
             point.period = PeriodOf(z);
+            point.value = table::NumericValueOfLine(property, line);
+            if (point.value)
+                *point.value *= style.factor;
+            point.written = point.spoken = std::string(table::kNoValueText);
+            if (point.value) {
+                // A gas's density in g/l, as the table and school books write it.
+                const bool gas = property.writing == table::Writing::Density &&
+                                 data::ReadDensity(line).value_or(data::Density{}).gas;
+                const Number number = NumberOf(*point.value * (gas ? 1000 : 1), style);
+                const std::string_view unit = gas ? "g/l" : style.unit;
+                const std::string_view spokenUnit =
+                    style.spokenUnit.empty() ? unit : style.spokenUnit;
+                point.written = number.written + (unit.empty() ? "" : " " + std::string(unit));
+                point.spoken =
+                    number.spoken + (spokenUnit.empty() ? "" : " " + std::string(spokenUnit));
+            }
+            point.spoken = table::SpokenText(point.spoken);
             plot.points.push_back(point);
         }
+    plot.zTitle = DownAGroup(selection) ? "Element" : "Ordnungszahl";
     if (plot.points.empty())
         return plot;
 
-    const int firstZ = plot.points.front().z;
-    const int lastZ = plot.points.back().z;
+    // Along a period or all elements a step per atomic number; down a group one per period.
+    const auto stepOf = [&](const TrendPoint& point) {
+        return DownAGroup(selection) ? point.period : point.z;
+    };
+    const int first = stepOf(plot.points.front());
+    const int last = stepOf(plot.points.back());
     const PlotArea& area = plot.area;
-    const auto xOf = [&](int z) {
-        if (lastZ == firstZ)
+    const auto xOf = [&](int step) {
+        if (last == first)
             return (area.left + area.right) / 2;
         const int span = area.right - area.left - 2 * kEndPad;
-        return area.left + kEndPad + int(std::lround(double(z - firstZ) * span / (lastZ - firstZ)));
+        return area.left + kEndPad + int(std::lround(double(step - first) * span / (last - first)));
     };
+    for (TrendPoint& point : plot.points)
+        point.x = xOf(stepOf(point));
     if (selection.kind == TrendSelection::Kind::All) {
-        for (int z = 10; z <= lastZ; z += 10)
+        for (int z = 10; z <= last; z += 10)
             plot.zTicks.push_back({double(z), xOf(z), std::to_string(z)});
     } else {
         for (const TrendPoint& point : plot.points)
-            plot.zTicks.push_back({double(point.z), xOf(point.z), std::to_string(point.z)});
+            plot.zTicks.push_back({double(point.z), point.x,
+                                   DownAGroup(selection) ? std::string(data::ElementSymbol(point.z))
+                                                         : std::to_string(point.z)});
     }
 
     plot.valueAxis = MakeValueAxis(plot.points, property, area);
     const ValueAxis& axis = plot.valueAxis;
     for (TrendPoint& point : plot.points) {
-        point.x = xOf(point.z);
         if (!point.value)
             continue;
         const double span =
@@ -260,7 +447,7 @@ std::string SpokenPointText(const TrendPoint& point) {
 }
 
 std::string SpokenPointValue(const TrendPoint& point) {
-    return table::SpokenText(point.written);
+    return point.spoken;
 }
 
 std::string SpokenTitle(const TrendPlot& plot) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The drawing of a trend plot (trend.h) through the canvas: title, axes with their ticks and
-// German titles, the noble gases marked by a line and their symbol, the values as points joined
-// within a period, and for a worksheet the axes and element labels alone.
+// German titles, the noble gases marked by a line and their symbol and named in a key, the values
+// as points joined within a period, and for a worksheet the axes and element labels with the
+// table of values below them.
 
 #include "canvas.h"
 #include "palettes.h"
@@ -12,8 +13,17 @@ namespace pse::tools {
 
 struct TrendPlotOptions {
     table::Palette palette = table::Palette::Classic;
-    bool worksheet = false; // axes and labels only, for pupils to plot by hand
+    // Axes and labels without the curve, and below them the table of values, for pupils to plot
+    // by hand.
+    bool worksheet = false;
 };
+
+struct PictureSize {
+    int width = 0, height = 0;
+};
+// The size of the picture DrawTrend draws: the plot's, and for a worksheet the table of values
+// below it.
+PictureSize TrendPictureSize(const TrendPlot& plot, const TrendPlotOptions& options);
 
 struct TrendColours {
     platform::Colour curve;    // the lines and points
@@ -29,7 +39,7 @@ inline constexpr int kMarkerRadius = 3;
 // plot of all elements or a period, they stand in the same period.
 bool Joined(const TrendPlot& plot, const TrendPoint& a, const TrendPoint& b);
 
-// Draws `plot` onto `canvas`, which the caller has created white and plot.width x plot.height.
+// Draws `plot` onto `canvas`, which the caller has created white and of TrendPictureSize.
 void DrawTrend(platform::Canvas& canvas, const TrendPlot& plot,
                const TrendPlotOptions& options = {});
 
