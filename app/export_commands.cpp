@@ -269,9 +269,12 @@ std::variant<Product, Failure> Trend(const Request& request) {
     if (parser.isSet("group")) {
         const QString number = parser.value("group");
         const std::optional<int> group = WholeNumber(number, 1, 18);
-        if (!group)
-            return Usage("ung\u00FCltige Gruppe " + Quoted(number) + ", erwartet wird 1 bis 18");
-        selection = tools::TrendSelection::Group(*group);
+        const std::optional<tools::TrendSelection> family =
+            tools::FamilyNamed(number.toStdString());
+        if (!group && !family)
+            return Usage("ung\u00FCltige Gruppe " + Quoted(number) +
+                         ", erwartet wird 1 bis 18 oder ein Name wie Halogene");
+        selection = group ? tools::TrendSelection::Group(*group) : *family;
     }
     tools::TrendPlot plot = tools::BuildTrend(*property, selection);
     return TextOr(
@@ -460,7 +463,11 @@ const std::vector<Option>& Options() {
          "Zeichnet die Eigenschaft <P> \u00FCber der Ordnungszahl, mit --output .png, .svg oder "
          ".pdf; ohne Bild ihre Werte als Text."},
         {"period", {"period"}, "N", "Nur die Periode <N> (1 bis 7)."},
-        {"group", {"group"}, "G", "Nur die Gruppe <G> (1 bis 18)."},
+        {"group",
+         {"group"},
+         "G",
+         "Nur die Gruppe <G>: 1 bis 18 oder ein Name wie Alkalimetalle (ohne Wasserstoff), "
+         "Erdalkalimetalle, Halogene, Edelgase."},
         {"blank-flag", {"blank"}, {}, "Arbeitsblatt: leere Schalen, Achsen ohne Werte."},
     };
     return options;

@@ -216,7 +216,8 @@ void ShellSheet::Draw(platform::Canvas& canvas) const {
 }
 
 QSize TrendSheet::Size() const {
-    return {plot_.width, plot_.height};
+    const tools::PictureSize size = tools::TrendPictureSize(plot_, options_);
+    return {size.width, size.height};
 }
 
 QString TrendSheet::Title() const {

@@ -25,7 +25,7 @@
 namespace pse::app {
 namespace {
 
-enum Range { kAll, kPeriod, kGroup }; // rangeBox's items
+enum Range { kAll, kPeriod, kGroup, kFirstFamily }; // rangeBox's items, the families last
 
 QString Spoken(const QString& shown) {
     return QString::fromStdString(table::SpokenText(shown.toStdString()));
@@ -56,6 +56,8 @@ TrendWindow::TrendWindow(QWidget* mainWindow)
     rangeBox->setObjectName(QStringLiteral("rangeBox"));
     rangeBox->addItems(
         {QStringLiteral("alle Elemente"), QStringLiteral("Periode"), QStringLiteral("Gruppe")});
+    for (const tools::TrendSelection family : tools::Families())
+        rangeBox->addItem(QString::fromStdString(tools::SelectionName(family)));
     rangeLabel->setBuddy(rangeBox);
     numberBox = new QSpinBox(this);
     numberBox->setObjectName(QStringLiteral("numberBox"));
@@ -102,7 +104,7 @@ TrendWindow::TrendWindow(QWidget* mainWindow)
     connect(propertyBox, &QComboBox::currentIndexChanged, this, &TrendWindow::OnControlsChanged);
     connect(rangeBox, &QComboBox::currentIndexChanged, this, [this](int range) {
         const QSignalBlocker blocker(numberBox);
-        numberBox->setEnabled(range != kAll);
+        numberBox->setEnabled(range == kPeriod || range == kGroup);
         numberBox->setRange(1, range == kGroup ? 18 : 7);
         OnControlsChanged();
     });
@@ -119,6 +121,8 @@ void TrendWindow::OnControlsChanged() {
         selection = tools::TrendSelection::Period(numberBox->value());
     else if (rangeBox->currentIndex() == kGroup)
         selection = tools::TrendSelection::Group(numberBox->value());
+    else if (rangeBox->currentIndex() >= kFirstFamily)
+        selection = tools::Families()[std::size_t(rangeBox->currentIndex() - kFirstFamily)];
     ShowTrend(property, selection);
     // A choice changed by the keyboard is told with its new value; Qt 6.4 tells nothing readable.
     for (QComboBox* box : {propertyBox, rangeBox})
@@ -127,21 +131,23 @@ void TrendWindow::OnControlsChanged() {
 }
 
 void TrendWindow::ShowTrend(const table::Property& property, tools::TrendSelection selection) {
-    if (plot_.property == &property && plot_.selection.kind == selection.kind &&
-        plot_.selection.number == selection.number)
+    if (plot_.property == &property && plot_.selection == selection)
         return; // plotted already
     {
         // The controls show what is plotted, without plotting again.
         const QSignalBlocker properties(propertyBox), ranges(rangeBox), numbers(numberBox);
         const auto listed = std::find(properties_.begin(), properties_.end(), &property);
         propertyBox->setCurrentIndex(int(listed - properties_.begin()));
+        const std::vector<tools::TrendSelection> families = tools::Families();
+        const auto family = std::find(families.begin(), families.end(), selection);
         const int range = selection.kind == tools::TrendSelection::Kind::Period  ? kPeriod
                           : selection.kind == tools::TrendSelection::Kind::Group ? kGroup
-                                                                                 : kAll;
+                          : family != families.end() ? kFirstFamily + int(family - families.begin())
+                                                     : kAll;
         rangeBox->setCurrentIndex(range);
-        numberBox->setEnabled(range != kAll);
+        numberBox->setEnabled(range == kPeriod || range == kGroup);
         numberBox->setRange(1, range == kGroup ? 18 : 7);
-        if (range != kAll)
+        if (range == kPeriod || range == kGroup)
             numberBox->setValue(selection.number);
         // Qt 6.4 gives a screen reader no selection to read a combo box's value from: the box's
         // name is its value, and its label, which Orca reads in front of the box, tells it too.

@@ -146,7 +146,8 @@ QImage ShellPicture(int z, const tools::ShellPictureOptions& options, double sca
 
 QImage TrendPicture(const tools::TrendPlot& plot, const tools::TrendPlotOptions& options,
                     double scale = 1.0) {
-    platform::ImageCanvas canvas(plot.width, plot.height, nullptr, scale);
+    const tools::PictureSize size = tools::TrendPictureSize(plot, options);
+    platform::ImageCanvas canvas(size.width, size.height, nullptr, scale);
     tools::DrawTrend(canvas, plot, options);
     return canvas.Image();
 }
