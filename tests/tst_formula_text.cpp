@@ -27,6 +27,8 @@ class TestFormulaText : public QObject {
 private slots:
     void written_data();
     void written();
+    void spoken_data();
+    void spoken();
     void chargeSuperscript_data();
     void chargeSuperscript();
     void molarMassLines_data();
@@ -118,6 +120,47 @@ void TestFormulaText::written() {
     QCOMPARE(Text(again.formula->written), Text(reading.formula->written));
 }
 
+void TestFormulaText::spoken_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("acid") << "H2SO4"
+                          << "H 2 S O 4";
+    QTest::newRow("typed as written") << "H₂SO₄"
+                                      << "H 2 S O 4";
+    QTest::newRow("hydrate") << "CuSO4*5H2O"
+                             << "C u S O 4 mal 5 H 2 O";
+    QTest::newRow("two-digit counts in brackets")
+        << "Al2(SO4)3·18H2O"
+        << "A l 2 Klammer auf S O 4 Klammer zu 3 mal 18 H 2 O";
+    QTest::newRow("complex ion")
+        << "[Fe(CN)6]4-"
+        << "eckige Klammer auf F e Klammer auf C N Klammer zu 6 eckige Klammer zu, vierfach "
+           "negativ geladen";
+    QTest::newRow("ion with a superscript charge") << "SO₄²⁻"
+                                                   << "S O 4, zweifach negativ geladen";
+    QTest::newRow("charge 1") << "Na+"
+                              << "N a, einfach positiv geladen";
+    QTest::newRow("cobalt") << "Co"
+                            << "C o";
+    QTest::newRow("carbon monoxide") << "CO"
+                                     << "C O";
+    QTest::newRow("state symbol") << "NaCl(aq)"
+                                  << "N a C l, gelöst in Wasser";
+    QTest::newRow("refused: as shown") << "NaCL"
+                                       << "NaCL";
+}
+
+// What a screen reader is given for a formula: words, digits and German letters only.
+void TestFormulaText::spoken() {
+    QFETCH(QString, typed);
+    QFETCH(QString, spoken);
+    const QString said = Text(tools::SpokenFormula(typed.toStdString()));
+    QCOMPARE(said, spoken);
+    for (const QChar c : said)
+        QVERIFY2(c.unicode() < 0x80 || QStringLiteral("äöüß").contains(c), qPrintable(said));
+}
+
 void TestFormulaText::chargeSuperscript_data() {
     QTest::addColumn<int>("charge");
     QTest::addColumn<QString>("written");
@@ -183,8 +226,8 @@ void TestFormulaText::molarMassLines() {
 }
 
 // An ion's formula in the atom window and the export tool is the one WrittenFormula gives for
-// the ion typed plainly, "Mg 2+". (What a screen reader hears of the ions, in words, is held by
-// tst_spoken.)
+// the ion typed plainly, "Mg 2+", and its charge is said as SpokenFormula says it. (What a
+// screen reader hears of the ions, in words, is held by tst_spoken.)
 void TestFormulaText::ionsAreWrittenAsFormulas() {
     for (int z = 1; z <= data::kElementCount; ++z) {
         for (const tools::Ion& ion : tools::IonOf(z).ions) {
@@ -192,6 +235,8 @@ void TestFormulaText::ionsAreWrittenAsFormulas() {
                                       std::to_string(std::abs(ion.charge)) +
                                       (ion.charge > 0 ? "+" : "-");
             QCOMPARE(Text(ion.formula), Text(tools::WrittenFormula(typed)));
+            const QString charge = Text(tools::SpokenFormula(typed)).section(", ", 1);
+            QVERIFY2(Text(ion.spoken).endsWith(", " + charge), ion.spoken.c_str());
         }
     }
     QCOMPARE(Text(tools::IonText(12)), "Mg²⁺: K 2, L 8 (wie Neon)\n");

@@ -246,6 +246,17 @@ bool BindsOnce(int z) {
     return std::find(kMonovalent.begin(), kMonovalent.end(), z) != kMonovalent.end();
 }
 
+// "zweifach negativ geladen", as the ions are said.
+std::string SpokenCharge(int charge) {
+    constexpr std::array<std::string_view, 10> kTimes{
+        "",          "einfach",    "zweifach", "dreifach", "vierfach", "f\u00FCnffach",
+        "sechsfach", "siebenfach", "achtfach", "neunfach"};
+    const int size = std::abs(charge);
+    const std::string times = size < int(kTimes.size()) ? std::string(kTimes[std::size_t(size)])
+                                                        : std::to_string(size) + "fach";
+    return times + (charge > 0 ? " positiv geladen" : " negativ geladen");
+}
+
 constexpr std::string_view kEquation =
     "eine Formel, keine Reaktionsgleichung: jeden Stoff f\u00FCr sich eingeben";
 constexpr std::string_view kZeroForO = "0 (Null) statt O? meinten Sie ";
@@ -326,6 +337,7 @@ private:
     bool LookAlikes(const Counts& total, std::vector<FormulaHint>& hints);
     std::string Ambiguous(std::size_t unitStart, std::size_t sign) const;
     std::string Written(int charge) const;
+    std::string Spoken(int charge) const;
 
     std::string_view text_;
     std::vector<Char> c_;
@@ -638,6 +650,42 @@ std::string Reader::Written(int charge) const {
     return written + ChargeSuperscript(charge);
 }
 
+// The formula up to its state symbol as a screen reader says it, by the roles the reading gave.
+std::string Reader::Spoken(int charge) const {
+    std::string spoken;
+    const auto word = [&](std::string_view text) {
+        spoken += spoken.empty() ? "" : " ";
+        spoken += text;
+    };
+    for (std::size_t k = begin_; k < end_; ++k) {
+        const Char& c = c_[k];
+        switch (roles_[k]) {
+        case Role::Keep:
+            if (IsLetter(c))
+                word(std::string(1, char(c.code)));
+            else
+                word(std::string(c.code == '[' || c.code == ']' ? "eckige " : "") + "Klammer " +
+                     (c.kind == Kind::Open ? "auf" : "zu"));
+            break;
+        case Role::Count:
+        case Role::Coefficient:
+            // The digits of one count make one number.
+            if (k == begin_ || roles_[k - 1] != roles_[k])
+                word("");
+            spoken += char('0' + c.digit);
+            break;
+        case Role::Joint:
+            word("mal");
+            break;
+        case Role::Drop:
+            break;
+        }
+    }
+    if (charge != 0)
+        spoken += ", " + SpokenCharge(charge);
+    return spoken;
+}
+
 // "(aq)" at the end, taken off the formula.
 std::optional<StateSymbol> Reader::TakeState() {
     struct Named {
@@ -919,6 +967,7 @@ FormulaReading Reader::Read() {
         formula.elements.push_back({z, total[std::size_t(z - 1)]});
     formula.charge = charge;
     formula.written = Written(charge);
+    formula.spoken = Spoken(charge);
     formula.state = std::move(state);
     formula.hints = Hints();
     // "2HCI" is judged as HCI: the coefficient is refused below.
@@ -1002,6 +1051,14 @@ std::string ChargeSuperscript(int charge) {
         for (const char digit : std::to_string(size))
             text += Superscript(digit - '0');
     return text + (charge > 0 ? "\u207A" : "\u207B");
+}
+
+std::string SpokenFormula(std::string_view typed) {
+    const FormulaReading reading = ReadFormula(typed);
+    if (!reading.formula)
+        return ShownFormula(typed);
+    const Formula& formula = *reading.formula;
+    return formula.state ? formula.spoken + ", " + formula.state->meaning : formula.spoken;
 }
 
 std::string WrittenFormula(std::string_view typed) {

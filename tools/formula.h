@@ -81,6 +81,8 @@ struct Formula {
     std::vector<FormulaHint> hints;
     // As chemists write it (WrittenFormula), without the state symbol: "CuSO₄ · 5 H₂O", "SO₄²⁻".
     std::string written;
+    // As a screen reader says it (SpokenFormula), without the state symbol: "H 2 S O 4".
+    std::string spoken;
 };
 
 // Exactly one of the two is set.
@@ -118,5 +120,14 @@ std::string ChargeSuperscript(int charge);
 // ("CuSO₄ · 5 H₂O"); a state symbol right after ("NaCl(aq)"). Symbols and brackets stay as typed.
 // A formula the reader refuses comes back as ShownFormula shows it.
 std::string WrittenFormula(std::string_view typed);
+
+// The formula typed, read as ReadFormula reads it, in words a speech engine says right rather
+// than in sub- and superscripts it stumbles on: each symbol's letters apart, as formulas are
+// spelled aloud in German classrooms, each count as a number ("H 2 S O 4", "C u S O 4 mal 5 H 2
+// O"), brackets as "Klammer auf" and "eckige Klammer zu", the charge as the ions are said
+// ("S O 4, zweifach negativ geladen") and the state symbol's meaning ("N a C l, gelöst in
+// Wasser"). A letter keeps its case, which a screen reader can tell ("C o" is cobalt, "C O"
+// carbon and oxygen). A formula the reader refuses comes back as ShownFormula shows it.
+std::string SpokenFormula(std::string_view typed);
 
 } // namespace pse::tools
