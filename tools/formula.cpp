@@ -966,8 +966,11 @@ FormulaReading Reader::Read() {
     for (int z : order_)
         formula.elements.push_back({z, total[std::size_t(z - 1)]});
     formula.charge = charge;
-    formula.written = Written(charge);
-    formula.spoken = Spoken(charge);
+    // A reading that only tells whether a guess reads needs no text of it.
+    if (suggest_) {
+        formula.written = Written(charge);
+        formula.spoken = Spoken(charge);
+    }
     formula.state = std::move(state);
     formula.hints = Hints();
     // "2HCI" is judged as HCI: the coefficient is refused below.
