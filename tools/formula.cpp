@@ -608,9 +608,7 @@ std::string Reader::Ambiguous(std::size_t unitStart, std::size_t sign) const {
                                               : std::string(Bytes(k, k + 1));
     }
     const int magnitude = c_[sign - 1].digit;
-    if (magnitude != 1)
-        meant += Superscript(magnitude);
-    meant += c_[sign].digit > 0 ? "\u207A" : "\u207B";
+    meant += ChargeSuperscript(c_[sign].digit * magnitude);
     std::string named = Escaped(meant);
     if (unitStart == begin_ && c_[unitStart].kind == Kind::Upper && i_ + 1 == sign &&
         c_[sign].digit > 0)

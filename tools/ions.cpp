@@ -1,7 +1,6 @@
 #include "ions.h"
 
 #include "element_tables.h"
-#include "formula.h"
 #include "orbitals.h"
 #include "string_tables.h"
 

@@ -7,6 +7,7 @@
 // electrons, the inert pair of Sn2+ and Pb2+. Hydrogen gets both ions, H+ without electrons and
 // H- like helium. Where an element forms no simple ion the result says in German why.
 
+#include "formula.h"
 #include "shells.h"
 
 #include <optional>
