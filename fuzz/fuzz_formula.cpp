@@ -1,7 +1,8 @@
 // The formula reader on any bytes: it never crashes, answers with exactly one of a result and an
 // error, points an error at a character boundary within the input, and a formula it reads weighs
 // more than nothing, with counts within their bounds and shares that add up to the whole and to
-// 100 %, whose hints and state symbol point into the input. Any breach aborts.
+// 100 %, whose hints and state symbol point into the input, and whose written form, where it
+// reads, reads as the same formula. Any breach aborts.
 #include "formula.h"
 #include "molar_mass.h"
 
@@ -65,5 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "state symbol elsewhere", text);
     const std::vector<std::string> lines = MolarMassLines(text, result, 1.0);
     Check(!lines.empty() && lines.front().starts_with("M("), "no molar-mass line", text);
+    // The formula as written reads as the same elements, counts and charge, where the reader
+    // takes it: without the count of 1, "C1I" is written "CI", which it refuses as a mistyped Cl.
+    const Formula& formula = *result.formula;
+    if (const FormulaReading again = ReadFormula(formula.written); again.formula) {
+        Check(again.formula->charge == formula.charge, "written form changes the charge", text);
+        Check(again.formula->elements.size() == formula.elements.size(),
+              "written form changes the elements", text);
+        for (std::size_t k = 0; k < formula.elements.size(); ++k)
+            Check(again.formula->elements[k].z == formula.elements[k].z &&
+                      again.formula->elements[k].count == formula.elements[k].count,
+                  "written form changes a count", text);
+    }
     return 0;
 }

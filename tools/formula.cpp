@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 
 namespace pse::tools {
@@ -245,6 +246,17 @@ bool BindsOnce(int z) {
     return std::find(kMonovalent.begin(), kMonovalent.end(), z) != kMonovalent.end();
 }
 
+// "zweifach negativ geladen", as the ions are said.
+std::string SpokenCharge(int charge) {
+    constexpr std::array<std::string_view, 10> kTimes{
+        "",          "einfach",    "zweifach", "dreifach", "vierfach", "f\u00FCnffach",
+        "sechsfach", "siebenfach", "achtfach", "neunfach"};
+    const int size = std::abs(charge);
+    const std::string times = size < int(kTimes.size()) ? std::string(kTimes[std::size_t(size)])
+                                                        : std::to_string(size) + "fach";
+    return times + (charge > 0 ? " positiv geladen" : " negativ geladen");
+}
+
 constexpr std::string_view kEquation =
     "eine Formel, keine Reaktionsgleichung: jeden Stoff f\u00FCr sich eingeben";
 constexpr std::string_view kZeroForO = "0 (Null) statt O? meinten Sie ";
@@ -261,6 +273,15 @@ bool ReadsPlainly(std::string_view text);
 
 using Counts = std::array<std::uint64_t, data::kElementCount>;
 
+// What a character of the input is in the formula as written.
+enum class Role {
+    Keep,        // a symbol's letter or a bracket, written as typed
+    Count,       // a digit of a count after a symbol or bracket, written as a subscript
+    Coefficient, // a digit of the count before a part, written on the line and followed by a blank
+    Joint,       // the joint of two parts, written " · "
+    Drop,        // a count of 1, a blank, or the charge, which is written from its value
+};
+
 class Reader {
 public:
     // `suggest`: also look for the mistakes pupils make, reading the input with them mended.
@@ -276,6 +297,9 @@ private:
         if (index < c_.size())
             return {c_[index].byte, index};
         return {text_.size(), c_.size()};
+    }
+    void Mark(std::size_t from, std::size_t to, Role role) {
+        std::fill(roles_.begin() + std::ptrdiff_t(from), roles_.begin() + std::ptrdiff_t(to), role);
     }
     bool Fail(std::size_t index, std::string message) {
         if (!error_)
@@ -312,6 +336,8 @@ private:
     std::optional<Candidate> ZeroInsideCount() const;
     bool LookAlikes(const Counts& total, std::vector<FormulaHint>& hints);
     std::string Ambiguous(std::size_t unitStart, std::size_t sign) const;
+    std::string Written(int charge) const;
+    std::string Spoken(int charge) const;
 
     std::string_view text_;
     std::vector<Char> c_;
@@ -322,7 +348,8 @@ private:
     std::size_t end_ = 0;
     std::size_t firstUnit_ = 0; // where the first part's symbols begin, after its count
     std::optional<FormulaError> error_;
-    std::vector<int> order_; // elements in the order of their first symbol
+    std::vector<int> order_;  // elements in the order of their first symbol
+    std::vector<Role> roles_; // one per character, as the reading found it
 };
 
 // Units (symbols and brackets with their counts) up to the end of the formula, a part's joint or
@@ -495,6 +522,7 @@ bool Reader::Count(std::size_t unitStart, bool squareBracket, std::uint64_t& cou
     }
     if (!Number(i_, j, kMaxCount, "Anzahl", count))
         return false;
+    Mark(i_, j, count == 1 ? Role::Drop : Role::Count);
     i_ = j;
     return true;
 }
@@ -580,9 +608,7 @@ std::string Reader::Ambiguous(std::size_t unitStart, std::size_t sign) const {
                                               : std::string(Bytes(k, k + 1));
     }
     const int magnitude = c_[sign - 1].digit;
-    if (magnitude != 1)
-        meant += Superscript(magnitude);
-    meant += c_[sign].digit > 0 ? "\u207A" : "\u207B";
+    meant += ChargeSuperscript(c_[sign].digit * magnitude);
     std::string named = Escaped(meant);
     if (unitStart == begin_ && c_[unitStart].kind == Kind::Upper && i_ + 1 == sign &&
         c_[sign].digit > 0)
@@ -594,6 +620,68 @@ std::string Reader::Ambiguous(std::size_t unitStart, std::size_t sign) const {
     return "mehrdeutig: meinten Sie " + named +
            "? Eine Ladung steht nach \u201E^\u201C, einem Leerzeichen oder hochgestellt: " +
            Escaped(typed);
+}
+
+// The formula up to its state symbol as chemists write it, by the roles the reading gave.
+std::string Reader::Written(int charge) const {
+    std::string written;
+    for (std::size_t k = begin_; k < end_; ++k) {
+        switch (roles_[k]) {
+        case Role::Keep:
+            written += Bytes(k, k + 1);
+            break;
+        case Role::Count:
+            written += Subscript(c_[k].digit);
+            break;
+        case Role::Coefficient:
+            written += char('0' + c_[k].digit);
+            if (k + 1 == end_ || roles_[k + 1] != Role::Coefficient)
+                written += ' ';
+            break;
+        case Role::Joint:
+            written += " \u00B7 ";
+            break;
+        case Role::Drop:
+            break;
+        }
+    }
+    return written + ChargeSuperscript(charge);
+}
+
+// The formula up to its state symbol as a screen reader says it, by the roles the reading gave.
+std::string Reader::Spoken(int charge) const {
+    std::string spoken;
+    const auto word = [&](std::string_view text) {
+        spoken += spoken.empty() ? "" : " ";
+        spoken += text;
+    };
+    for (std::size_t k = begin_; k < end_; ++k) {
+        const Char& c = c_[k];
+        switch (roles_[k]) {
+        case Role::Keep:
+            if (IsLetter(c))
+                word(std::string(1, char(c.code)));
+            else
+                word(std::string(c.code == '[' || c.code == ']' ? "eckige " : "") + "Klammer " +
+                     (c.kind == Kind::Open ? "auf" : "zu"));
+            break;
+        case Role::Count:
+        case Role::Coefficient:
+            // The digits of one count make one number.
+            if (k == begin_ || roles_[k - 1] != roles_[k])
+                word("");
+            spoken += char('0' + c.digit);
+            break;
+        case Role::Joint:
+            word("mal");
+            break;
+        case Role::Drop:
+            break;
+        }
+    }
+    if (charge != 0)
+        spoken += ", " + SpokenCharge(charge);
+    return spoken;
 }
 
 // "(aq)" at the end, taken off the formula.
@@ -806,6 +894,7 @@ FormulaReading Reader::Read() {
     }
     if (!NoEquation())
         return {std::nullopt, error_};
+    roles_.assign(c_.size(), Role::Keep);
     i_ = begin_;
     Counts total{};
     int charge = 0;
@@ -827,8 +916,10 @@ FormulaReading Reader::Read() {
                     coefficientEnd = j;
                     coefficient = times;
                 }
+                Mark(i_, j, times == 1 ? Role::Drop : Role::Coefficient);
                 i_ = j;
                 SkipBlanks();
+                Mark(j, i_, Role::Drop);
             }
             Counts part{};
             const std::size_t unitsStart = i_;
@@ -849,6 +940,8 @@ FormulaReading Reader::Read() {
             if (i_ < end_ && c_[i_].kind == Kind::Joint) {
                 const std::size_t joint = i_++;
                 SkipBlanks();
+                Mark(blanks, i_, Role::Drop);
+                Mark(joint, joint + 1, Role::Joint);
                 if (i_ >= end_)
                     return Fail(joint, "nach " + Quoted(Utf8(c_[joint].code)) +
                                            " fehlt ein Teil der Formel");
@@ -858,8 +951,10 @@ FormulaReading Reader::Read() {
                 return true;
             const Kind next = c_[i_].kind;
             if (next == Kind::Sign || next == Kind::SuperscriptSign || next == Kind::Caret ||
-                next == Kind::Superscript || next == Kind::Digit)
+                next == Kind::Superscript || next == Kind::Digit) {
+                Mark(blanks, end_, Role::Drop);
                 return Charge(charge);
+            }
             return NotAUnit(i_ > blanks ? blanks : i_);
         }
     }();
@@ -869,6 +964,11 @@ FormulaReading Reader::Read() {
     for (int z : order_)
         formula.elements.push_back({z, total[std::size_t(z - 1)]});
     formula.charge = charge;
+    // A reading that only tells whether a guess reads needs no text of it.
+    if (suggest_) {
+        formula.written = Written(charge);
+        formula.spoken = Spoken(charge);
+    }
     formula.state = std::move(state);
     formula.hints = Hints();
     // "2HCI" is judged as HCI: the coefficient is refused below.
@@ -942,6 +1042,32 @@ std::string ShownFormula(std::string_view utf8) {
     if (first == std::string::npos)
         return {};
     return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}
+
+std::string ChargeSuperscript(int charge) {
+    if (charge == 0)
+        return {};
+    std::string text;
+    if (const int size = std::abs(charge); size != 1)
+        for (const char digit : std::to_string(size))
+            text += Superscript(digit - '0');
+    return text + (charge > 0 ? "\u207A" : "\u207B");
+}
+
+std::string SpokenFormula(std::string_view typed) {
+    const FormulaReading reading = ReadFormula(typed);
+    if (!reading.formula)
+        return ShownFormula(typed);
+    const Formula& formula = *reading.formula;
+    return formula.state ? formula.spoken + ", " + formula.state->meaning : formula.spoken;
+}
+
+std::string WrittenFormula(std::string_view typed) {
+    const FormulaReading reading = ReadFormula(typed);
+    if (!reading.formula)
+        return ShownFormula(typed);
+    const Formula& formula = *reading.formula;
+    return formula.state ? formula.written + formula.state->symbol : formula.written;
 }
 
 } // namespace pse::tools

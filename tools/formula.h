@@ -79,6 +79,10 @@ struct Formula {
     int charge = 0;                     // -kMaxCharge..kMaxCharge
     std::optional<StateSymbol> state;
     std::vector<FormulaHint> hints;
+    // As chemists write it (WrittenFormula), without the state symbol: "CuSO₄ · 5 H₂O", "SO₄²⁻".
+    std::string written;
+    // As a screen reader says it (SpokenFormula), without the state symbol: "H 2 S O 4".
+    std::string spoken;
 };
 
 // Exactly one of the two is set.
@@ -99,5 +103,31 @@ std::string ErrorLine(std::string_view utf8, const FormulaError& error);
 // The formula as a result names it: each blank a plain space, as the reader takes it, and none
 // around it; anything else as typed, or escaped where it would break the line.
 std::string ShownFormula(std::string_view utf8);
+
+// How a result names a formula: as typed and shown by ShownFormula ("H2SO4", "SO4 2-"), which
+// scripts reading the export tool's text rely on, or as chemists write it ("H₂SO₄", "SO₄²⁻").
+enum class Notation { Plain, Written };
+
+// A charge as written after a formula (IUPAC Red Book 2005, IR-2.8.1 b and IR-4.3): the number,
+// left out for 1, then the sign, both superscript: "⁺", "²⁻", "¹²⁺"; empty for 0.
+std::string ChargeSuperscript(int charge);
+
+// The formula typed, read as ReadFormula reads it, written as chemists write it (IUPAC Red Book
+// 2005, IR-2.8.1, IR-4.2.4, IR-4.3): counts as subscripts and a count of 1 left out ("H₂SO₄",
+// "K₄[Fe(CN)₆]"); the charge after the whole as ChargeSuperscript writes it ("SO₄²⁻",
+// "[Fe(CN)₆]⁴⁻", "Na⁺"); the parts of a hydrate joined by a centre dot, each after its count on
+// the line, with blanks around the dot and after the count as German schoolbooks set it
+// ("CuSO₄ · 5 H₂O"); a state symbol right after ("NaCl(aq)"). Symbols and brackets stay as typed.
+// A formula the reader refuses comes back as ShownFormula shows it.
+std::string WrittenFormula(std::string_view typed);
+
+// The formula typed, read as ReadFormula reads it, in words a speech engine says right rather
+// than in sub- and superscripts it stumbles on: each symbol's letters apart, as formulas are
+// spelled aloud in German classrooms, each count as a number ("H 2 S O 4", "C u S O 4 mal 5 H 2
+// O"), brackets as "Klammer auf" and "eckige Klammer zu", the charge as the ions are said
+// ("S O 4, zweifach negativ geladen") and the state symbol's meaning ("N a C l, gelöst in
+// Wasser"). A letter keeps its case, which a screen reader can tell ("C o" is cobalt, "C O"
+// carbon and oxygen). A formula the reader refuses comes back as ShownFormula shows it.
+std::string SpokenFormula(std::string_view typed);
 
 } // namespace pse::tools

@@ -128,18 +128,6 @@ Ion MakeIon(const ShellModel& atom, int charge, bool stockName) {
     return ion;
 }
 
-} // namespace
-
-std::string ChargeSuperscript(int charge) {
-    static constexpr std::array<std::string_view, 5> kDigits{"", "", "²", "³", "⁴"};
-    const int size = std::abs(charge);
-    if (size == 0 || size >= int(kDigits.size()))
-        return {};
-    return std::string(kDigits[std::size_t(size)]) + (charge > 0 ? "⁺" : "⁻");
-}
-
-namespace {
-
 // Why an element without a common ion has none.
 std::string WhyNoIon(int z) {
     const std::string name(data::GermanName(z));

@@ -7,6 +7,7 @@
 // electrons, the inert pair of Sn2+ and Pb2+. Hydrogen gets both ions, H+ without electrons and
 // H- like helium. Where an element forms no simple ion the result says in German why.
 
+#include "formula.h"
 #include "shells.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ namespace pse::tools {
 
 struct Ion {
     int charge = 0;      // +1..+4 or -1..-3
-    std::string formula; // "Na⁺", "Mg²⁺", "N³⁻"
+    std::string formula; // "Na⁺", "Mg²⁺", "N³⁻": the symbol and ChargeSuperscript (formula.h)
     // The Stock name where the element forms cations of two charges: "Eisen(II)-Ion".
     std::string stockName;
     ShellCounts shells{};
@@ -38,9 +39,6 @@ struct IonResult {
 };
 
 IonResult IonOf(int z);
-
-// The charge written as a superscript after the symbol: "⁺", "²⁺", "³⁻", "⁴⁺".
-std::string ChargeSuperscript(int charge);
 
 // What the tool prints for element z, each line ended by "\n": "Na⁺: K 2, L 8 (wie Neon)",
 // "Fe²⁺ (Eisen(II)-Ion): K 2, L 8, M 14", a line per ion and then the note, or "C: " and the

@@ -60,6 +60,12 @@ std::string MassNumberSymbols(const MolarMass& mass) {
     return text;
 }
 
+// "M(H2O) = 18,02 g/mol" with the formula named as given.
+std::string NamedMolarMassLine(std::string_view name, const MolarMass& mass) {
+    return "M(" + std::string(name) + ") = " + FormatScaled(mass.mass, 5, PlacesOfM(mass)) +
+           " g/mol";
+}
+
 } // namespace
 
 MolarMass MolarMassOf(const Formula& formula) {
@@ -99,8 +105,7 @@ MolarMassCalculation CalculateMolarMass(std::string_view utf8) {
 }
 
 std::string MolarMassLine(std::string_view utf8, const MolarMass& mass) {
-    return "M(" + ShownFormula(utf8) + ") = " + FormatScaled(mass.mass, 5, PlacesOfM(mass)) +
-           " g/mol";
+    return NamedMolarMassLine(ShownFormula(utf8), mass);
 }
 
 std::string AmountLine(const MolarMass& mass, double grams) {
@@ -111,11 +116,13 @@ std::string AmountLine(const MolarMass& mass, double grams) {
 }
 
 std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCalculation& result,
-                                        std::optional<double> grams) {
+                                        std::optional<double> grams, Notation notation) {
     if (!result.mass)
         return {result.error ? ErrorLine(utf8, *result.error) : std::string()};
     const MolarMass& mass = *result.mass;
-    std::vector<std::string> lines{MolarMassLine(WithoutState(utf8, result.formula), mass)};
+    std::vector<std::string> lines{notation == Notation::Written && result.formula
+                                       ? NamedMolarMassLine(result.formula->written, mass)
+                                       : MolarMassLine(WithoutState(utf8, result.formula), mass)};
     for (const ElementShare& share : mass.shares) {
         const data::AtomicMass& atomic = MassOf(share.z);
         const int places = PlacesOf(atomic.text);

@@ -52,11 +52,15 @@ std::string MolarMassLine(std::string_view utf8, const MolarMass& mass);
 // number), computed from the unrounded M.
 std::string AmountLine(const MolarMass& mass, double grams);
 
-// The whole result as the window shows it, one text per line: the molar-mass line, a line per
-// element ("Wasserstoff (H)\t2 × 1,008 g/mol = 2,016 g/mol\t11,19 %"), a note on mass numbers,
-// the charge, the state symbol ("(aq): gelöst in Wasser") and the hints, the amount when `grams`
-// is given, and the source of the masses. A refused formula ("2H2O") is one line, the error.
+// The whole result, one text per line: the molar-mass line, a line per element ("Wasserstoff
+// (H)\t2 × 1,008 g/mol = 2,016 g/mol\t11,19 %"), a note on mass numbers, the charge, the state
+// symbol ("(aq): gelöst in Wasser") and the hints, the amount when `grams` is given, and the
+// source of the masses. A refused formula ("2H2O") is one line, the error. The molar-mass line
+// names the formula in `notation`: Plain as MolarMassLine does ("M(CuSO4*5H2O) = 249,68 g/mol"),
+// Written as WrittenFormula writes it ("M(CuSO₄ · 5 H₂O) = 249,68 g/mol"); the other lines are
+// the same in both. Errors and hints quote the input as typed, since they say what to type.
 std::vector<std::string> MolarMassLines(std::string_view utf8, const MolarMassCalculation& result,
-                                        std::optional<double> grams = std::nullopt);
+                                        std::optional<double> grams = std::nullopt,
+                                        Notation notation = Notation::Plain);
 
 } // namespace pse::tools
