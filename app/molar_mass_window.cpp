@@ -115,10 +115,12 @@ QString MolarMassWindow::ResultText() const {
 
 std::unique_ptr<Sheet> MolarMassWindow::ShownSheet() const {
     const QString formula = formulaInput->text().trimmed();
-    return std::make_unique<TextSheet>(formula.isEmpty()
-                                           ? QStringLiteral("Molare Masse")
-                                           : QStringLiteral("Molare Masse von ") + formula,
-                                       ResultText().split(u'\n'));
+    return std::make_unique<TextSheet>(
+        formula.isEmpty()
+            ? QStringLiteral("Molare Masse")
+            : QStringLiteral("Molare Masse von ") +
+                  QString::fromStdString(tools::WrittenFormula(formula.toStdString())),
+        ResultText().split(u'\n'));
 }
 
 void MolarMassWindow::Update() {
@@ -134,7 +136,8 @@ void MolarMassWindow::Update() {
     const std::optional<double> grams = tools::ParseGrams(massTyped.toStdString());
     const tools::MolarMassCalculation result = tools::CalculateMolarMass(formula);
     QStringList lines;
-    for (const std::string& line : tools::MolarMassLines(formula, result, grams))
+    for (const std::string& line :
+         tools::MolarMassLines(formula, result, grams, tools::Notation::Written))
         lines << QString::fromStdString(line);
     if (!massTyped.isEmpty() && !grams)
         lines << QStringLiteral("Die Masse ist keine Zahl in Gramm gr\u00F6\u00DFer als 0, "

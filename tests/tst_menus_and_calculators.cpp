@@ -315,19 +315,19 @@ void TestMenusAndCalculators::molarMassFollowsTyping_data() {
     QTest::addColumn<QString>("contains");
     QTest::newRow("water") << "H2O"
                            << ""
-                           << "M(H2O) = 18,02 g/mol"
+                           << "M(H\u2082O) = 18,02 g/mol"
                            << "Wasserstoff (H)\t2 \u00D7 1,008 g/mol = 2,016 g/mol\t11,19 %";
     QTest::newRow("amount for a mass") << "H2O"
                                        << "10"
-                                       << "M(H2O) = 18,02 g/mol"
+                                       << "M(H\u2082O) = 18,02 g/mol"
                                        << "n = m / M = 10 g / 18,02 g/mol = 0,5551 mol";
     QTest::newRow("a mass that is no number") << "H2O"
                                               << "zehn"
-                                              << "M(H2O) = 18,02 g/mol"
+                                              << "M(H\u2082O) = 18,02 g/mol"
                                               << "keine Zahl in Gramm";
     QTest::newRow("hydrate") << "CuSO4\u00B75H2O"
                              << ""
-                             << "M(CuSO4\u00B75H2O) = 249,68 g/mol"
+                             << "M(CuSO\u2084 \u00B7 5 H\u2082O) = 249,68 g/mol"
                              << "Kupfer (Cu)";
     QTest::newRow("wrong case") << "NaCL"
                                 << ""
@@ -336,7 +336,7 @@ void TestMenusAndCalculators::molarMassFollowsTyping_data() {
     QTest::newRow("0 for O, a hint under the result")
         << "H20"
         << ""
-        << "M(H20) = 20,16 g/mol"
+        << "M(H\u2082\u2080) = 20,16 g/mol"
         << "Hinweis: 0 (Null) statt O? meinten Sie H2O?";
     QTest::newRow("I for l, refused")
         << "HCI"
@@ -354,7 +354,7 @@ void TestMenusAndCalculators::molarMassFollowsTyping_data() {
                              << "(aq): gel\u00F6st in Wasser";
     QTest::newRow("a mass number") << "TcO4-"
                                    << "10"
-                                   << "M(TcO4-) = 161 g/mol"
+                                   << "M(TcO\u2084\u207B) = 161 g/mol"
                                    << "n = m / M = 10 g / 161 g/mol = 0,0621 mol";
 }
 
@@ -383,7 +383,7 @@ void TestMenusAndCalculators::molarMassMarksTheError() {
     QVERIFY(mark->accessibleName().contains(QStringLiteral("Zeichen 3")));
     QTest::keyClick(Child<QLineEdit>(*window, "formulaInput"), Qt::Key_ParenRight);
     QVERIFY(!mark->isVisible());
-    QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Ca(OH2)) = ")));
+    QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Ca(OH\u2082)) = ")));
 }
 
 void TestMenusAndCalculators::molarMassTellsWhatMayMisleadIt_data() {
@@ -423,7 +423,7 @@ void TestMenusAndCalculators::tableClickAppendsToTheFormula() {
     QTest::mouseClick(table, Qt::LeftButton, {}, CellCentre(form, 8));
     QTest::keyClicks(input, "3");
     QCOMPARE(input->text(), QStringLiteral("Fe2O3"));
-    QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Fe2O3) = 159,69 g/mol")));
+    QVERIFY(window->ResultText().startsWith(QStringLiteral("M(Fe\u2082O\u2083) = 159,69 g/mol")));
     // A picture of the tool for a person to look at, beside the test binary.
     QTest::keyClicks(Child<QLineEdit>(*window, "massInput"), "10");
     QVERIFY(window->grab().save(

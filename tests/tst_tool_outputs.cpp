@@ -105,9 +105,9 @@ void TestToolOutputs::savedPrintedAndCopied_data() {
     QTest::addColumn<QByteArray>("tool");
     QTest::addColumn<QString>("title"); // of the sheet: the PDF's title
     QTest::addColumn<QString>("text");  // in the copied text
-    QTest::newRow("Molare Masse") << QByteArray("molarMass")
-                                  << QStringLiteral("Molare Masse von NaCl")
-                                  << QStringLiteral("58,44 g/mol");
+    QTest::newRow("Molare Masse, written with subscripts")
+        << QByteArray("molarMass") << QStringLiteral("Molare Masse von H\u2082SO\u2084")
+        << QStringLiteral("M(H\u2082SO\u2084) = 98,07 g/mol");
     QTest::newRow("Bindungstyp") << QByteArray("bond") << QStringLiteral("Bindungstyp: H und Cl")
                                  << QStringLiteral("polare Elektronenpaarbindung");
     QTest::newRow("Atombau") << QByteArray("atom") << QStringLiteral("Atombau: Wasserstoff")
@@ -126,7 +126,7 @@ void TestToolOutputs::savedPrintedAndCopied() {
     QFETCH(QString, text);
     ToolWindow* window = Open(tool.constData());
     if (tool == "molarMass")
-        Child<QLineEdit>(*window, "formulaInput")->setText(QStringLiteral("NaCl"));
+        Child<QLineEdit>(*window, "formulaInput")->setText(QStringLiteral("H2SO4"));
     if (tool == "bond")
         Child<QLineEdit>(*window, "secondInput")->setText(QStringLiteral("Cl"));
     QTemporaryDir dir;
