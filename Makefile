@@ -75,6 +75,9 @@ screenshots: build
 		$(BUILD)/tests/tst_menus_and_calculators tableClickAppendsToTheFormula \
 		bondStartsFromTheSelectionAndTakesClicks >/dev/null
 	@cp $(BUILD)/tests/molare-masse.png $(BUILD)/tests/bindungstyp.png docs/
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/desktop.json \
+		$(BUILD)/tests/tst_tool_outputs everyPartFollowsTheZoom >/dev/null
+	@cp $(BUILD)/tests/werkzeug-*-100.png $(BUILD)/tests/werkzeug-*-200.png docs/
 	@convert $(BUILD)/tests/main-window.png -gravity SouthWest -crop 380x150+60+537 +repage docs/zoom-100.png
 	@convert $(BUILD)/tests/main-window-200.png -gravity SouthWest -crop 760x300+120+1074 +repage docs/zoom-200.png
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --output docs/schmelztemperatur.png
@@ -83,7 +86,7 @@ screenshots: build
 	@$(BUILD)/app/periodensystem-export --property Schmelztemperatur --palette kontrast --output docs/kontrast.png
 	@$(BUILD)/app/periodensystem-export --shells Na --output docs/atombau-natrium.png
 	@$(BUILD)/app/periodensystem-export --trend Atomradius --output docs/trend-atomradius.png
-	@echo "docs/: window.png molare-masse.png bindungstyp.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png atombau-natrium.png trend-atomradius.png"
+	@echo "docs/: window.png molare-masse.png bindungstyp.png zoom-100.png zoom-200.png schmelztemperatur.png bis-1766.png aggregatzustand-1000.png kontrast.png atombau-natrium.png trend-atomradius.png werkzeug-*-100.png werkzeug-*-200.png"
 
 clean:
 	@rm -rf build build-*

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -67,10 +68,10 @@ ToolWindow* TestToolOutputs::Open(const char* name) {
 void TestToolOutputs::everyPartFollowsTheZoom_data() {
     QTest::addColumn<QByteArray>("tool");
     QTest::addColumn<QByteArray>("part"); // a text-bearing control of the window
-    QTest::newRow("Molare Masse") << QByteArray("molarMass") << QByteArray("resultText");
-    QTest::newRow("Bindungstyp") << QByteArray("bond") << QByteArray("resultText");
-    QTest::newRow("Atombau") << QByteArray("atom") << QByteArray("blankBox");
-    QTest::newRow("Trends") << QByteArray("trend") << QByteArray("valuesTable");
+    QTest::newRow("molare-masse") << QByteArray("molarMass") << QByteArray("resultText");
+    QTest::newRow("bindungstyp") << QByteArray("bond") << QByteArray("resultText");
+    QTest::newRow("atombau") << QByteArray("atom") << QByteArray("blankBox");
+    QTest::newRow("trends") << QByteArray("trend") << QByteArray("valuesTable");
 }
 
 // At 200 % a tool's texts are twice as high as at 100 %, in every part, and the window grows.
@@ -81,7 +82,17 @@ void TestToolOutputs::everyPartFollowsTheZoom() {
     QWidget* control = Child(*window, part.constData());
     const int small = control->fontMetrics().height();
     const QSize before = window->size();
+    // Pictures of the window at both zooms, beside the test binary, for a person to look at.
+    const auto picture = [&](int percent) {
+        QTest::qWait(50);
+        window->grab().save(QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("werkzeug-%1-%2.png")
+                                              .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                              .arg(percent)));
+    };
+    picture(100);
     window_->SetZoom(2.0);
+    picture(200);
     QCOMPARE(window->Zoom(), 2.0);
     const int large = control->fontMetrics().height();
     QVERIFY2(std::abs(large - 2 * small) <= 2,
