@@ -945,7 +945,7 @@ void TestShells::worksheetGivesNoAnswerAway() {
                      qPrintable(shown));
             QVERIFY2(text.text != ShellList(ion.shells), qPrintable(shown));
             if (ion.nobleGas)
-                QVERIFY2(!shown.contains(QString::fromUtf8(data::GermanName(*ion.nobleGas).data())),
+                QVERIFY2(!shown.contains(QString::fromStdString(std::string(data::GermanName(*ion.nobleGas)))),
                          qPrintable(shown));
         }
     }
