@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace pse::app {
 
@@ -52,8 +53,12 @@ void ToolWindow::BuildMenus() {
     QMenu* file = menu(QStringLiteral("&Datei"), "toolFileMenu");
     item(file, QStringLiteral("Speichern &unter\u2026"), "toolSaveAction",
          QKeySequence::keyBindings(QKeySequence::Save), [this] {
+             // The file named after what it holds: "Atombau Eisen.png".
+             const std::unique_ptr<Sheet> sheet = ShownSheet();
+             QString name = sheet ? sheet->Title() : windowTitle();
+             name.remove(QRegularExpression(QStringLiteral("[:/\\\\*?\"<>|]")));
              SaveWithDialog(this, QStringLiteral("Speichern \u2013 ") + windowTitle(),
-                            QStringLiteral("%1.png").arg(objectName().remove("Window")),
+                            name.simplified() + QStringLiteral(".png"),
                             [this](const QString& path) { return SaveShown(path); });
          });
     item(file, QStringLiteral("&Drucken\u2026"), "toolPrintAction",
