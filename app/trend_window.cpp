@@ -228,11 +228,6 @@ void TrendWindow::Opening(int current, const table::ViewState& view) {
     SelectElement(current);
 }
 
-void TrendWindow::ViewChanged(const table::ViewState& view) {
-    if (opened_ && tools::IsTrendProperty(view.propertyKind))
-        ShowTrend(table::PropertyOf(view.propertyKind), plot_.selection);
-}
-
 std::unique_ptr<Sheet> TrendWindow::ShownSheet() const {
     return std::make_unique<TrendSheet>(plot_, tools::TrendPlotOptions{palette_, false});
 }

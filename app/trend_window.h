@@ -48,8 +48,6 @@ public:
     // of the element the keyboard is on. A point the user chooses is ElementChosen.
     void Opening(int current, const table::ViewState& view) override;
     void ElementSelected(int z) override { SelectElement(z); }
-    // The table's property, where it has numbers, is plotted over the same range.
-    void ViewChanged(const table::ViewState& view) override;
     std::unique_ptr<Sheet> ShownSheet() const override;
     QString ShownText() const override;
 

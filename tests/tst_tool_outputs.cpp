@@ -1,5 +1,5 @@
 // What a tool window gives a class: every part at the window's zoom, its picture or result saved,
-// printed into a PDF and copied, a place beside the main window, and Trends following the table.
+// printed into a PDF and copied, and a place beside the main window.
 #include "find_child.h"
 #include "main_window.h"
 #include "tool_registry.h"
@@ -8,15 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,7 +36,6 @@ private slots:
     void savedPrintedAndCopied_data();
     void savedPrintedAndCopied();
     void opensBesideTheMainWindow();
-    void trendsFollowTheTablesProperty();
 
 private:
     ToolWindow* Open(const char* name);
@@ -184,23 +180,6 @@ void TestToolOutputs::opensBesideTheMainWindow() {
                             .arg(tool.x())
                             .arg(tool.y())));
     QVERIFY(window->screen()->availableGeometry().contains(window->geometry().topLeft()));
-}
-
-// A new property of the table is plotted where it has numbers, over the same range, with the
-// table's element still chosen.
-void TestToolOutputs::trendsFollowTheTablesProperty() {
-    ToolWindow* window = Open("trend");
-    auto* box = Child<QComboBox>(*window, "propertyBox");
-    const auto select = [this](int index) {
-        Child<QGroupBox>(*window_, "propertyGroup")
-            ->findChildren<QRadioButton*>()
-            .at(index)
-            ->click();
-    };
-    select(11); // Atomradius
-    QCOMPARE(box->currentText(), QStringLiteral("Atomradius"));
-    select(0); // Oxideigenschaft has no numbers: the plot stays
-    QCOMPARE(box->currentText(), QStringLiteral("Atomradius"));
 }
 
 QTEST_MAIN(TestToolOutputs)
