@@ -69,10 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     options_ = new OptionsPanel(clientArea, kClientHeight, layout_, view_);
     BuildTableArea(
         Panel(layout_, clientArea, "tableArea", QRect(0, 0, 871, kClientHeight), 0xFFFFFF));
-    connect(options_, &OptionsPanel::ViewChanged, this, [this] {
-        table_->Refresh();
-        tools_->ViewChanged(view_);
-    });
+    connect(options_, &OptionsPanel::ViewChanged, table_, &TableView::Refresh);
 }
 
 void MainWindow::BuildMenus() {

@@ -96,14 +96,18 @@ constexpr int kHeadingHeight = kHeadingBox.height();
 constexpr QPoint kChartAt = kChartPanelBox.topLeft() + kChartInPanel;
 constexpr int kListLeft = kListBox.left() + 1; // the list's text margin
 
+// The heading, then the chart or the lines, whichever reaches further down.
+QSize DetailSize(const details::ElementDetails& shown) {
+    return {table::kTableWidth, kHeadingHeight +
+                                    std::max(kChartAt.y() - kHeadingHeight + details::kChartHeight,
+                                             int(shown.lines.size()) * kListLineHeight) +
+                                    8};
+}
+
 } // namespace
 
 QSize ElementSheet::Size() const {
-    const int lines = int(Details(z_).lines.size());
-    return {table::kTableWidth, kHeadingHeight +
-                                    std::max(kChartAt.y() - kHeadingHeight + details::kChartHeight,
-                                             lines * kListLineHeight) +
-                                    8};
+    return DetailSize(Details(z_));
 }
 
 QString ElementSheet::Title() const {
@@ -124,7 +128,7 @@ QImage ElementSheet::Picture(double scale) const {
 
 void ElementSheet::Paint(QPainter& painter) const {
     const details::ElementDetails shown = Details(z_);
-    const QSize size = Size();
+    const QSize size = DetailSize(shown);
     painter.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
 
     QFont heading = platform::LayoutFont("Verdana", 14);

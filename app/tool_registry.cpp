@@ -68,10 +68,6 @@ void ToolRegistry::SetPalette(table::Palette palette) {
     TellAll([palette](ToolWindow& tool) { tool.SetPalette(palette); });
 }
 
-void ToolRegistry::ViewChanged(const table::ViewState& view) {
-    TellAll([&view](ToolWindow& tool) { tool.ViewChanged(view); });
-}
-
 void ToolRegistry::SetZoom(double zoom) {
     zoom_ = zoom;
     TellAll([zoom](ToolWindow& tool) { tool.SetZoom(zoom); });

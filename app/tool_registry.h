@@ -44,7 +44,6 @@ public:
     void ElementClicked(int z); // to the open tools only
     void SetPalette(table::Palette palette);
     void SetZoom(double zoom);
-    void ViewChanged(const table::ViewState& view);
 
 signals:
     // A tool chose an element for the table.

@@ -22,6 +22,22 @@
 
 namespace pse::app {
 
+namespace {
+
+QString NothingShown() {
+    return QStringLiteral("Das Fenster zeigt noch nichts.");
+}
+
+std::optional<QString> Saved(const Sheet* sheet, const QString& path) {
+    return sheet ? SaveSheet(*sheet, path) : NothingShown();
+}
+
+std::optional<QString> Printed(const Sheet* sheet, QPrinter& printer) {
+    return sheet ? PrintSheet(*sheet, printer) : NothingShown();
+}
+
+} // namespace
+
 ToolWindow::ToolWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window)
     , announcer_(new platform::Announcer(this)) {
@@ -53,21 +69,22 @@ void ToolWindow::BuildMenus() {
     QMenu* file = menu(QStringLiteral("&Datei"), "toolFileMenu");
     item(file, QStringLiteral("Speichern &unter\u2026"), "toolSaveAction",
          QKeySequence::keyBindings(QKeySequence::Save), [this] {
-             // The file named after what it holds: "Atombau Eisen.png".
-             const std::unique_ptr<Sheet> sheet = ShownSheet();
+             // One sheet for the name and the file, named after what it holds: "Atombau
+             // Eisen.png".
+             const std::shared_ptr<const Sheet> sheet = ShownSheet();
              QString name = sheet ? sheet->Title() : windowTitle();
              name.remove(QRegularExpression(QStringLiteral("[:/\\\\*?\"<>|]")));
              SaveWithDialog(this, QStringLiteral("Speichern \u2013 ") + windowTitle(),
                             name.simplified() + QStringLiteral(".png"),
-                            [this](const QString& path) { return SaveShown(path); });
+                            [sheet](const QString& path) { return Saved(sheet.get(), path); });
          });
     item(file, QStringLiteral("&Drucken\u2026"), "toolPrintAction",
          QKeySequence::keyBindings(QKeySequence::Print), [this] {
-             const std::unique_ptr<Sheet> sheet = ShownSheet();
+             const std::shared_ptr<const Sheet> sheet = ShownSheet();
              PrintWithDialog(this,
                              {windowTitle() + QStringLiteral(" drucken"),
                               sheet ? sheet->Title() : windowTitle(), windowTitle()},
-                             [this](QPrinter& printer) { return PrintShown(printer); });
+                             [sheet](QPrinter& printer) { return Printed(sheet.get(), printer); });
          });
     item(file, QStringLiteral("&Kopieren"), "toolCopyAction",
          QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopyShown(); });
@@ -95,17 +112,11 @@ void ToolWindow::SetZoom(double zoom) {
 }
 
 std::optional<QString> ToolWindow::SaveShown(const QString& path) const {
-    const std::unique_ptr<Sheet> sheet = ShownSheet();
-    if (!sheet)
-        return QStringLiteral("Das Fenster zeigt noch nichts.");
-    return SaveSheet(*sheet, path);
+    return Saved(ShownSheet().get(), path);
 }
 
 std::optional<QString> ToolWindow::PrintShown(QPrinter& printer) const {
-    const std::unique_ptr<Sheet> sheet = ShownSheet();
-    if (!sheet)
-        return QStringLiteral("Das Fenster zeigt noch nichts.");
-    return PrintSheet(*sheet, printer);
+    return Printed(ShownSheet().get(), printer);
 }
 
 void ToolWindow::CopyShown() const {

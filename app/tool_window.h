@@ -38,8 +38,6 @@ public:
     // An element's cell was clicked while this window is open.
     virtual void ElementClicked(int /*z*/) {}
     virtual void SetPalette(table::Palette /*palette*/) {}
-    // The table's view has changed (its property, filters, temperature).
-    virtual void ViewChanged(const table::ViewState& /*view*/) {}
     // Every part at `zoom` times its size at 100 %: texts, fields, tables; a tool adds its
     // pictures.
     virtual void SetZoom(double zoom);
